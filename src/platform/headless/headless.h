@@ -1,0 +1,44 @@
+// Controls of the headless backend, for tests and tools: scripted input,
+// scripted answers, a virtual clock, and a look at what was presented.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+// Forget every queue, zero the clock, clear the canvas and counters.
+void HeadlessReset();
+
+// Keys are handed out one per ReadKey call, in order; "" when none is left.
+void QueueKey(const std::string& key);
+int QueuedKeysLeft();
+
+// Mouse states are handed out one per ReadMouse call; when the queue is
+// empty the last state handed out stays (the pointer is held where it is).
+void QueueMouse(int x, int y, uint32_t buttons);
+// Convenience: a left click at (x, y): down, then up.
+void QueueClick(int x, int y);
+int QueuedMiceLeft();
+
+// Answers for AskYesNo, in order; with none queued the answer is No.
+void QueueAnswer(bool yes);
+int QuestionsAsked();
+const std::string& LastQuestion();
+const std::string& LastQuestionTitle();
+
+// Virtual clock: starts at 0, SleepMs advances it at once.
+uint64_t VirtualMs();
+void AdvanceClockMs(uint64_t ms);
+
+// How many times the canvas was presented, and the last presented frame.
+int PresentCount();
+const Image& PresentedFrame();
+const std::string& WindowTitle();
+
+// The folder ProgramFolder() reports (default: the current directory).
+void SetProgramFolder(const std::string& folder);
+
+// ExitProcess really ends the process in both backends; tests that need it
+// use a death test (EXPECT_EXIT) and look at the files it left.

@@ -1,0 +1,79 @@
+// The seam between the game and the machine. Implemented twice and chosen at
+// link time: platform/sdl for the real window, platform/headless for tests and
+// tools. Nothing else in the game talks to the operating system.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Window -------------------------------------------------------------------
+
+// Opens the one 408x488 window. Returns false when no window can be had.
+bool OpenWindow(const std::string& title);
+void SetWindowTitle(const std::string& title);
+void CloseWindow();
+// Shows the canvas framebuffer (platform/canvas.h) in the window.
+void PresentCanvas();
+
+// Input --------------------------------------------------------------------
+
+// One key as a short text: "" when none waits; one character for an ordinary
+// key (13 Enter, 27 Esc, 8 Backspace, typed characters as typed); character
+// 255 plus a scan-code letter for extended keys ("H" up, "P" down, "K" left,
+// "M" right); character 255 plus "k" for the window's close request.
+std::string ReadKey();
+
+inline const std::string kKeyUp = "\xffH";
+inline const std::string kKeyDown = "\xffP";
+inline const std::string kKeyLeft = "\xffK";
+inline const std::string kKeyRight = "\xffM";
+inline const std::string kKeyClose = "\xffk";
+inline const std::string kKeyEnter = "\r";
+inline const std::string kKeyEsc = "\x1b";
+inline const std::string kKeyBackspace = "\b";
+
+struct MouseState {
+  int x = -1;
+  int y = -1;
+  uint32_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+  bool ok = true;        // false when the read failed
+};
+constexpr uint32_t kLeftButton = 1;
+constexpr uint32_t kAllButtons = 0xFFFFFFFFu;
+
+// Outside the window x = y = -1 and every button bit is set.
+MouseState ReadMouse();
+
+// Time ---------------------------------------------------------------------
+
+double ClockSeconds();
+uint64_t ClockMs();
+void SleepMs(int ms);
+
+// Dialogs ------------------------------------------------------------------
+
+// A modal Yes/No box titled `title`, parented to the game window. Return
+// chooses Yes, Esc chooses No; when no box can be shown the answer is No.
+bool AskYesNo(const std::string& title, const std::string& question);
+
+// Process ------------------------------------------------------------------
+
+// Ends the process with the given code. The headless backend lets a test
+// intercept this (see headless.h).
+[[noreturn]] void ExitProcess(int code);
+
+// Files (shared by both backends: platform/files.cpp) ------------------------
+
+// The folder holding the program's own file, ending with the separator.
+std::string ProgramFolder();
+char PathSeparator();
+// Joins with the platform's separator: JoinPath("a/", "b") and JoinPath("a", "b") give "a/b".
+std::string JoinPath(const std::string& folder, const std::string& name);
+bool FileExists(const std::string& path);  // a regular file
+bool MakeFolder(const std::string& path);  // true when it exists afterwards
+// Reads the whole file. False when it cannot be opened.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// Writes to a temporary file in the same folder, flushes it to disk and
+// renames it over `path`, so a crash never leaves a half-written file.
+bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& data);

@@ -1,0 +1,14 @@
+// Drawing one board square and its six animations.
+#pragma once
+
+int SquareX(int col);  // 8 + 32 col
+int SquareY(int row);  // 40 + 32 row
+
+void DrawSquare(int col, int row);
+void RevealSquare(int col, int row, int pauseMs);
+void VanishSquare(int col, int row);
+// alpha < 0 draws the tile transparent without blending.
+void FlashSquare(int col, int row, int tile, int alpha, int pauseMs);
+void BlinkSquare(int col, int row, int overlayTile, int times, int pauseMs);
+void ShrinkSquare(int col, int row, int oldTile);
+void HighlightSquare(int col, int row, int pauseMs);

@@ -1,0 +1,50 @@
+// The window's colours, the nesting screen lock, the tile set and the drawing
+// primitives that several screens share.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas.h"
+
+constexpr uint32_t kForeground = 0xFFFAF0E6;  // default text colour
+constexpr uint32_t kBackground = 0xFF2E473B;  // clears and erasing
+constexpr uint32_t kYellow = 0xFFFFFF00;
+constexpr uint32_t kSlate = 0xFF708090;
+constexpr uint32_t kBlack = 0xFF000000;
+constexpr uint32_t kDimGrey = 0xFF696969;
+constexpr uint32_t kButtonFrame = 0xFFFAEBD7;
+constexpr uint32_t kPressedFace = 0xFF2F4F4F;
+constexpr uint32_t kPressedCaption = 0xFFC0C0C0;
+constexpr uint32_t kWhite = 0xFFFFFFFF;
+constexpr uint32_t kBeam = 0xFF964514;
+constexpr uint32_t kDarkBox = 0xFF292421;
+constexpr uint32_t kRed = 0xFFFF0000;
+
+constexpr int kTileCount = 148;
+
+void LockScreen();
+void UnlockScreen();  // the outermost unlock presents the frame
+void ClearScreen();   // fills with kBackground
+
+void ShowTitlePicture();
+void LoadTiles();
+void FreeTiles();
+// Tile n, 1 to 148; the scratch image saves the pixels under the hovered square.
+Image& TileImage(int n);
+Image& ScratchTile();
+// The folder of the strips: ProgramFolder() + "gfx".
+std::string GraphicsFolder();
+
+enum class Way { Opaque, Transparent, Blended };
+void DrawTile(int n, int x, int y, Way way, int alpha = 255);
+void DrawPanel(int x1, int y1, int x2, int y2);
+void DrawCentredText(const std::string& text, int cx, int y);
+void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, int lineStep);
+void DrawChanceIcon(int spellTile, int chance, int boost, int x, int y);
+void DrawTexturedBackground();
+void DrawBoxOnTexture(int x, int y, int w, int h);
+void DrawHeaderBand(int y);
+
+// Round half to even of num / den (den > 0), the game's rounding rule.
+int32_t RoundHalfEven(int64_t num, int64_t den);

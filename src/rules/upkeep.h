@@ -1,0 +1,5 @@
+// The end of every move.
+#pragma once
+
+void RunUpkeep();
+int IsScenarioWon();

@@ -1,0 +1,4 @@
+#pragma once
+void RunSelectGameScreen();
+void DrawModeSelector(int cell);
+void DrawGameList(int row);

@@ -1,0 +1,6 @@
+#pragma once
+void RunTradingScreen();
+bool CanTrain();
+bool CanTrade();
+void TrainSkill(int skill);
+void BuyOffer(int offer);

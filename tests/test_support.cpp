@@ -1,0 +1,70 @@
+#include "test_support.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "play/buttons.h"
+#include "play/main_loop.h"
+#include "play/messages.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/canvas.h"
+#include "platform/headless/headless.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+
+void ResetProgramState() {
+  static bool tilesLoaded = false;
+  HeadlessReset();
+  ClearRolls();
+  ResetGameState();
+  SetDefaultSettings();
+  prefs.scenarioOver = false;
+  play = PlayState{};
+  SetUpButtons();
+  ClearLog();
+  pressedTarget = -1;
+  clickedButton = -1;
+  ForgetHover();
+  goldTile = 3;
+  ClearClip();
+  if (!tilesLoaded) {
+    LoadTiles();
+    tilesLoaded = true;
+  }
+}
+
+void QueueRolls(std::initializer_list<std::pair<int32_t, int32_t>> rolls) {
+  for (const auto& [n, result] : rolls) QueueRoll(n, result);
+}
+
+void GameTest::SetUp() {
+  ResetProgramState();
+  SetStrictRolls(true);
+}
+
+void GameTest::TearDown() {
+  EXPECT_EQ(RollError(), "") << "a roll was asked that the test did not queue";
+  EXPECT_EQ(QueuedRollsLeft(), 0) << "queued rolls were left unused";
+  ClearRolls();
+}
+
+void GameTest::AllowFreeRolls(uint64_t seed) {
+  SetStrictRolls(false);
+  SeedRandom(seed);
+}
+
+uint32_t Pixel(int x, int y) { return GetPixel(x, y); }
+
+std::string MakeTempProgramFolder(const std::string& name) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::temp_directory_path() / ("gloamdeck_test_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  std::string path = folder.string() + "/";
+  SetProgramFolder(path);
+  return path;
+}

@@ -1,0 +1,33 @@
+// Shared by every test program: a fixture that starts each test from a clean
+// program state in the headless backend, and small helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+// Resets every global record (game, prefs with the default settings, play
+// state, buttons, message log, mouse dispatcher, rolls, headless backend),
+// and loads the tiles once per program.
+void ResetProgramState();
+
+// Queues rolls as (range, result) pairs.
+void QueueRolls(std::initializer_list<std::pair<int32_t, int32_t>> rolls);
+
+// Starts each test clean, with strict rolls: a test that queues rolls fails
+// if a roll is asked with another range, asked beyond the queue, or left
+// unused. A test that wants free rolls calls AllowFreeRolls(seed).
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  void AllowFreeRolls(uint64_t seed = 1);
+};
+
+// 0xAARRGGBB of the canvas at (x, y).
+uint32_t Pixel(int x, int y);
+// A temporary folder, made fresh for the test and used as the program folder.
+std::string MakeTempProgramFolder(const std::string& name);
