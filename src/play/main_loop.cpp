@@ -1,0 +1,179 @@
+#include "play/main_loop.h"
+
+#include <cstring>
+#include <string>
+
+#include "autoplayer/autoplayer.h"
+#include "play/board_view.h"
+#include "play/buttons.h"
+#include "play/messages.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/spells.h"
+#include "rules/upkeep.h"
+#include "save/saved_files.h"
+#include "scenarios/campaign.h"
+#include "screens/help.h"
+#include "screens/prefs.h"
+#include "screens/scores.h"
+#include "screens/select_game.h"
+#include "screens/trading.h"
+
+Prefs prefs{};
+PlayState play{};
+
+namespace {
+
+const char* const kPlayTitle = "Gloamdeck 1.2";
+
+// The key "]" stands in for a refused exit: it matches no command and does
+// not end the loop.
+const std::string kKeptRunning = "]";
+
+bool EndsLoop(const std::string& key) {
+  return key == "Q" || key == "X" || key == "E" || key == kKeyClose;
+}
+
+void RunScreenThenPlay(void (*screen)()) {
+  screen();
+  EnterPlayScreen();
+}
+
+void AskNewGame() {
+  if (Confirm("Really quit game and return to main menu?", IsGameOver() ? 1 : 0) == 1) {
+    RunScreenThenPlay(RunSelectGameScreen);
+  }
+}
+
+void ContinueCampaign() {
+  NextCampaignStep();
+  EnterPlayScreen();
+}
+
+// Step 4: a key, when no click completed.
+void HandleKey(std::string& key) {
+  if (!IsGameOver()) {
+    if (key == "T") {
+      RunScreenThenPlay(RunTradingScreen);
+    } else if (key == kKeyEsc) {
+      CancelGameMode();
+    }
+  }
+  if (key == " " || key == kKeyEnter) {
+    if (!buttons[Target::Continue].hidden && prefs.scenarioOver) ContinueCampaign();
+  } else if (key == "+") {
+    RaiseGameSpeed(true);
+  } else if (key == "-") {
+    LowerGameSpeed(true);
+  } else if (key == "?" || key == "H") {
+    RunScreenThenPlay(RunHelpScreen);
+  } else if (key == "S") {
+    RunScreenThenPlay(RunScoresScreen);
+  } else if (key == "N") {
+    AskNewGame();
+  } else if (key == "R") {
+    ReplayGame();
+  } else if (key == "P") {
+    RunScreenThenPlay(RunPrefsScreen);
+  } else if (key == "Q" || key == "X" || key == "E") {
+    if (Confirm("Really exit game?", 0) == 0) key = kKeptRunning;
+  }
+}
+
+// Step 5: a completed click on one of the play screen's buttons.
+void HandleButton(std::string& key) {
+  bool wasButton = true;
+  switch (clickedButton) {
+    case Target::Scores: RunScreenThenPlay(RunScoresScreen); break;
+    case Target::New: AskNewGame(); break;
+    case Target::Exit:
+      if (Confirm("Really exit game?", 0) == 1) key = "Q";
+      break;
+    case Target::Replay: ReplayGame(); break;
+    case Target::Help: RunScreenThenPlay(RunHelpScreen); break;
+    case Target::Prefs: RunScreenThenPlay(RunPrefsScreen); break;
+    case Target::Continue: ContinueCampaign(); break;
+    default: wasButton = false; break;
+  }
+  if (wasButton) play.moveMade = false;
+  clickedButton = -1;
+}
+
+}  // namespace
+
+void SetDefaultSettings() {
+  prefs.gameSpeed = 2;
+  prefs.currentScreen = Screen::SelectGame;
+  prefs.reserved1 = 0;
+  std::memset(prefs.chosenHeroName, 0, sizeof prefs.chosenHeroName);
+  std::strcpy(prefs.chosenHeroName, "Alistair");
+  prefs.reserved2 = 2000001;
+  prefs.chosenScenario = 0;
+  prefs.chosenCampaign = 0;
+  prefs.autoplayFlags = 0;
+}
+
+bool IsGameOver() {
+  if (game.campaignIndex == -1) return prefs.scenarioOver;
+  return (game.recordFlags & kCampaignComplete) != 0;
+}
+
+void EnterPlayScreen() {
+  play.mode = 0;
+  SetWindowTitle(kPlayTitle);
+  pressedTarget = -1;
+  clickedButton = -1;
+  ForgetHover();
+  prefs.currentScreen = Screen::Play;
+  RedrawPlayScreen();
+  RunAutoplayer();
+}
+
+void ReplayGame() {
+  if (Confirm("Replay current game?", IsGameOver() ? 1 : 0) == 1) {
+    StartNewGame();
+    EnterPlayScreen();
+  }
+}
+
+void StartProgram() {
+  SetUpButtons();
+  SeedRandomFromClock();
+  OpenWindow(kPlayTitle);
+  ClearScreen();
+  ShowTitlePicture();
+  LoadTiles();
+  pressedTarget = -1;
+  if (!LoadSavedFiles()) SetDefaultSettings();
+  if (prefs.currentScreen == Screen::SelectGame) RunSelectGameScreen();
+  EnterPlayScreen();
+}
+
+void RunMainLoop() {
+  for (;;) {
+    std::string key = ReadKey();
+    play.moveMade = false;
+    play.messageShown = false;
+    play.moveMade = PollMouse();
+    if (!play.moveMade) {
+      HandleKey(key);
+    } else {
+      HandleButton(key);
+    }
+    if (play.moveMade) {
+      RunUpkeep();
+      RunAutoplayer();
+    }
+    SleepMs(10);
+    if (EndsLoop(key)) break;
+  }
+}
+
+void ShutDown() {
+  FreeTiles();
+  SaveFiles();
+}
