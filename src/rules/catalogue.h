@@ -63,13 +63,72 @@ struct MonsterDef {
   int32_t becomes;  // EncounterKind left after defeat, -1: cleared
 };
 
-// The tables. (These externs become inline constexpr definitions in this
-// header when the tables are filled in; the names stay.)
-extern const StatDef kStatDefs[kStatCount];
-extern const SkillDef kSkillDefs[kSkillCount];
-extern const PowerDef kPowerDefs[kPowerCount];
-extern const EncounterDef kEncounterDefs[kEncounterCount];
-extern const MonsterDef kMonsterDefs[kMonsterCount];
+// The tables, indexed by the kind's value.
+inline constexpr StatDef kStatDefs[kStatCount] = {
+    {"Keys", 48, false},
+    {"Torches", 45, false},
+    {"Gold", 3, true},
+    {"Shields", 24, true},
+    {"Lightning bolts", 13, true},
+    {"Suns", 23, true},
+    {"Bombs", 7, true},
+    {"Hands", 39, true},
+    {"Health", 16, false},
+};
+
+inline constexpr SkillDef kSkillDefs[kSkillCount] = {
+    {"Lockpicking", 105, Stat::Keys, 50},
+    {"Thief protection", 106, Stat::Gold, 15},
+    {"Shield boost", 103, Stat::Shields, 60},
+    {"Lightning boost", 101, Stat::Lightning, 30},
+    {"Sun boost", 102, Stat::Suns, 45},
+    {"Toughness", 104, Stat::Health, 20},
+};
+
+inline constexpr PowerDef kPowerDefs[kPowerCount] = {
+    {"Magic sight", 29},
+    {"Stasis", 30},
+    {"Deflection", 27},
+};
+
+// name, tile, monsterMayEnter, filthMayEnter, sun, shield, lightning, monsterRow
+inline constexpr EncounterDef kEncounterDefs[kEncounterCount] = {
+    {"Gold", 3, true, true, -1, -1, -1, -1},
+    {"Door", 69, false, true, -1, 0, 2, -1},
+    {"Skeleton", 93, false, true, 16, 50, 50, 0},
+    {"Trap", 65, false, true, -1, 0, 2, 1},
+    {"Darkness", 50, false, false, 100, -1, 50, -1},
+    {"Backpack", 49, true, true, -1, -1, -1, -1},
+    {"Scroll", 1, true, true, -1, -1, -1, -1},
+    {"Ghost", 91, false, false, 33, 4, 15, 2},
+    {"Empty", 100, true, true, -1, -1, -1, -1},
+    {"The End", 46, false, false, -1, -1, -1, -1},
+    {"Chest", 17, true, true, -1, -1, -1, -1},
+    {"Fruit", 22, true, true, -1, -1, -1, -1},
+    {"Thief", 5, false, true, -1, 25, 50, -1},
+    {"Oozing Filth", 42, false, false, 8, 4, 15, 3},
+    {"Skeleton King", 82, false, false, 4, 4, 4, 4},
+    {"Demon", 35, false, false, 8, 2, 2, 5},
+    {"Double Door", 18, false, false, -1, 0, 0, -1},
+    {"Locked Chest", 41, true, true, -1, -1, -1, -1},
+    {"Meat", 21, true, true, -1, -1, -1, -1},
+    {"Cave", 14, false, false, 20, -1, -1, -1},
+    {"Master Thief", 28, false, false, -1, 10, 20, -1},
+    {"Book", 19, true, true, -1, -1, -1, -1},
+    {"Hypno Eye", 34, false, false, 16, 16, 33, 6},
+    {"Flower", 6, true, true, -1, -1, -1, -1},
+};
+
+// healthThreshold, die1, die2, die3, bonus, becomes
+inline constexpr MonsterDef kMonsterDefs[kMonsterCount] = {
+    {0, 6, 0, 0, 0, -1},           // Skeleton
+    {-30000, 20, 0, 0, 0, -1},     // Trap (never consulted: a trap is no fight)
+    {0, 2, 0, 0, 0, -1},           // Ghost
+    {0, 3, 0, 0, 3, -1},           // Oozing Filth
+    {0, 6, 6, 6, 0, Enc::Gold},    // Skeleton King
+    {0, 10, 0, 0, 5, -1},          // Demon
+    {0, 6, 6, 0, 2, -1},           // Hypno Eye
+};
 
 // The one changeable catalogue value: the Gold stat's picture, which the play
 // screen sets from the scenario (3, 74, 75 or 68).

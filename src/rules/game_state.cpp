@@ -1,0 +1,122 @@
+// The game record, the stats column's counters, and the small operations
+// every rule uses to look at the board and change the hero.
+#include "rules/game_state.h"
+
+#include <cstring>
+
+#include "play/board_view.h"
+#include "play/effects.h"
+#include "scenarios/tables.h"
+
+GameRecord game;
+DisplayCounters display;
+
+namespace {
+
+constexpr uint32_t kRaisedBox = 0xFFFFFF00;
+constexpr uint32_t kLoweredBox = 0xFF292421;
+constexpr uint32_t kPlainBox = 0xFF708090;
+constexpr int32_t kSkillCap = 95;
+
+}  // namespace
+
+void ResetGameState() {
+  std::memset(&game, 0, sizeof game);
+  for (int i = 0; i < kStatCount; ++i) {
+    display.statHighlightTurns[i] = -1;
+    display.statTurnChange[i] = 0;
+  }
+  for (int s = 0; s < kSkillCount; ++s) display.skillHighlightTurns[s] = 0;
+}
+
+void ChangeStat(int32_t stat, int32_t delta) {
+  game.stats[stat] += delta;
+  display.statTurnChange[stat] += delta;
+  if (delta != 0) display.statHighlightTurns[stat] = 2;
+
+  // The box says which way the count went over the whole move, not this change.
+  uint32_t box = kPlainBox;
+  if (delta != 0) box = display.statTurnChange[stat] >= 0 ? kRaisedBox : kLoweredBox;
+  DrawStatCount(stat, box);
+}
+
+void ChangeSkill(int32_t skill, int32_t delta) {
+  game.skills[skill] += delta;
+  if (game.skills[skill] > kSkillCap) game.skills[skill] = kSkillCap;
+  if (delta != 0) display.skillHighlightTurns[skill] = 2;
+  DrawSkillLevel(skill, delta);
+}
+
+void ChangePower(int32_t power, int32_t delta, int drawTile, int fromRedraw) {
+  int32_t before = game.powers[power];
+  game.powers[power] += delta;
+  bool tileDrawn = drawTile != 0 || before == 0;
+  DrawPower(power, tileDrawn);
+
+  // Magic sight starting or ending changes what the eyes hide. The countdown
+  // lowers the value before calling here, so reaching 0 arrives as before == 0.
+  if (power != Power::MagicSight || fromRedraw != 0) return;
+  bool sightChanged = (before <= 0) != (game.powers[power] <= 0);
+  if (!tileDrawn && !sightChanged) return;
+  for (int c = 0; c < kBoardColumns; ++c) {
+    if (HasEye(c)) DrawColumn(c);
+  }
+}
+
+void CountDownPowers() {
+  for (int p = 0; p < kPowerCount; ++p) {
+    if (game.powers[p] > 0) {
+      game.powers[p] -= 1;
+      ChangePower(p, 0);
+    }
+  }
+}
+
+void SetSquare(int col, int row, int32_t kind, int redraw) {
+  game.columns[col].squares[row] = kind;
+  if (redraw == 1) DrawSquare(col, row);
+}
+
+bool InBoard(int col, int row) {
+  return col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
+}
+
+bool IsPastEnd(int col, int row) {
+  const Column& column = game.columns[col];
+  if (column.location < 0 || column.location >= kLocationCount) return false;
+  int32_t position = column.drawnCount + 7 - row;
+  return position > kLocationTable[column.location].columnLength;
+}
+
+bool IsFinished(int col) { return (game.columns[col].columnFlags & kColumnFinished) != 0; }
+
+int HypnoEyeRow(int col) {
+  if (PowerInForce(Power::MagicSight)) return -1;
+  // An eye on the bottom row has nothing below it to hide.
+  for (int r = 0; r < kBoardRows - 1; ++r) {
+    if (game.columns[col].squares[r] == Enc::HypnoEye) return r;
+  }
+  return -1;
+}
+
+bool IsHidden(int col, int row) {
+  int eye = HypnoEyeRow(col);
+  return eye != -1 && eye <= row;
+}
+
+bool HasVisibleEye(int col) { return HypnoEyeRow(col) != -1; }
+
+bool HasEye(int col) {
+  for (int r = 0; r < kBoardRows - 1; ++r) {
+    if (game.columns[col].squares[r] == Enc::HypnoEye) return true;
+  }
+  return false;
+}
+
+int32_t StatTotal() {
+  int64_t total = 0;
+  for (int i = 0; i < kStatCount; ++i) total += game.stats[i];
+  return static_cast<int32_t>(total);
+}
+
+bool PowerInForce(int32_t power) { return game.powers[power] > 0; }
