@@ -36,3 +36,6 @@ void DrawButton(const Button& b);
 void ShowButton(Button& b, const std::string& caption);
 void EraseButton(const Button& b);
 int CentreX(const Button& b);
+// Where DrawButton writes the caption; the pressed look writes it there too.
+int CaptionX(const Button& b);
+int CaptionY(const Button& b);

@@ -1,0 +1,204 @@
+#include "play/screen.h"
+
+#include <array>
+
+#include "play/messages.h"
+#include "play/play_state.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Slot 0 is never used: tiles are numbered from 1.
+std::array<Image, kTileCount + 1> tiles;
+Image scratch;
+
+struct Strip {
+  const char* file;
+  int firstTile;
+  int cellCount;
+};
+constexpr Strip kStrips[] = {{"dtiles.bmp", 1, 49}, {"dtiles2.bmp", 50, 49}, {"dtiles3.bmp", 99, 50}};
+
+BlitWay BlitWayOf(Way way) {
+  switch (way) {
+    case Way::Opaque: return BlitWay::Opaque;
+    case Way::Transparent: return BlitWay::Keyed;
+    case Way::Blended: return BlitWay::Blended;
+  }
+  return BlitWay::Opaque;
+}
+
+bool IsSpace(char c) { return c == ' '; }
+
+void TrimSpaces(std::string& s) {
+  size_t first = 0;
+  while (first < s.size() && IsSpace(s[first])) ++first;
+  size_t last = s.size();
+  while (last > first && IsSpace(s[last - 1])) --last;
+  s = s.substr(first, last - first);
+}
+
+}  // namespace
+
+int32_t RoundHalfEven(int64_t num, int64_t den) {
+  int64_t q = num / den;
+  int64_t r = num % den;
+  if (r < 0) {  // floor division
+    q -= 1;
+    r += den;
+  }
+  if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
+  return static_cast<int32_t>(q);
+}
+
+void LockScreen() {
+  // The canvas needs no real lock; the depth alone batches the drawing.
+  ++play.lockDepth;
+}
+
+void UnlockScreen() {
+  if (play.lockDepth > 0) --play.lockDepth;
+  if (play.lockDepth > 0) return;
+  PresentCanvas();
+}
+
+void ClearScreen() { FillScreen(kBackground); }
+
+std::string GraphicsFolder() { return JoinPath(ProgramFolder(), "gfx"); }
+
+void ShowTitlePicture() {
+  std::string path = JoinPath(GraphicsFolder(), "dtitle.bmp");
+  Image picture;
+  if (FileExists(path) && LoadBmp(path, picture)) {
+    LockScreen();
+    Blit(picture, 0, 0, BlitWay::Opaque);
+    UnlockScreen();
+  }
+  WaitForContinue("");
+}
+
+void LoadTiles() {
+  for (const Strip& strip : kStrips) {
+    Image picture;
+    bool loaded = LoadBmp(JoinPath(GraphicsFolder(), strip.file), picture);
+    for (int k = 1; k <= strip.cellCount; ++k) {
+      Image& tile = tiles[strip.firstTile + k - 1];
+      tile = MakeImage(kTileSize, kTileSize);
+      // A cell beyond the strip's right edge stays transparent.
+      if (loaded && kTileSize * k <= picture.width) {
+        CopyRect(picture, kTileSize * (k - 1), 0, kTileSize, kTileSize, tile, 0, 0);
+      }
+    }
+  }
+  scratch = MakeImage(kTileSize, kTileSize);
+}
+
+void FreeTiles() {
+  for (Image& tile : tiles) tile = Image{};
+  scratch = Image{};
+}
+
+Image& TileImage(int n) { return tiles[(n >= 1 && n <= kTileCount) ? n : 0]; }
+
+Image& ScratchTile() { return scratch; }
+
+void DrawTile(int n, int x, int y, Way way, int alpha) {
+  if (n < 1 || n > kTileCount) return;
+  // Locked so a lone tile drawn outside any batch still reaches the window.
+  LockScreen();
+  Blit(tiles[n], x, y, BlitWayOf(way), way == Way::Blended ? alpha : 255);
+  UnlockScreen();
+}
+
+void DrawPanel(int x1, int y1, int x2, int y2) {
+  LockScreen();
+  FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, kBlack);
+  FrameRect(x1, y1, x2, y2, kSlate);
+  UnlockScreen();
+}
+
+void DrawCentredText(const std::string& text, int cx, int y) {
+  int halfWidth = static_cast<int>(text.size()) * 8 / 2;
+  LockScreen();
+  DrawText(text, cx - halfWidth, y, kForeground);
+  UnlockScreen();
+}
+
+void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, int lineStep) {
+  std::string rest = text;
+  bool indent = false;
+  bool broke = false;
+  LockScreen();
+  while (!rest.empty()) {
+    size_t n = static_cast<size_t>(indent ? charsPerLine - 2 : charsPerLine);
+    std::string line = rest.substr(0, n);
+    rest.erase(0, line.size());
+    size_t marker = line.find('\\');
+    if (marker != std::string::npos) {
+      rest.insert(0, line.substr(marker + 1));
+      line = line.substr(0, marker) + " ";
+      broke = true;
+    }
+    std::string whole = line;
+    std::string wholeRest = rest;
+    while (!line.empty() && !rest.empty() && !IsSpace(line.back()) && !IsSpace(rest.front())) {
+      rest.insert(rest.begin(), line.back());
+      line.pop_back();
+    }
+    // A word longer than the line is broken where the line ends, so the
+    // loop always makes progress.
+    if (line.empty()) {
+      line = whole;
+      rest = wholeRest;
+    }
+    TrimSpaces(line);
+    if (indent) line = "  " + line;
+    if (!line.empty() && line[0] == '*') indent = true;
+    if (broke) {
+      indent = false;
+      broke = false;
+    }
+    DrawText(line, x, y, kForeground);
+    y += lineStep;
+  }
+  UnlockScreen();
+}
+
+void DrawChanceIcon(int spellTile, int chance, int boost, int x, int y) {
+  LockScreen();
+  DrawTile(70, x, y, Way::Opaque);
+  DrawTile(spellTile, x, y, Way::Transparent);
+  if (chance == -1) {
+    DrawTile(58, x, y, Way::Transparent);
+  } else {
+    DrawText(std::to_string(chance + boost) + "%", x, y - 10, kForeground);
+  }
+  UnlockScreen();
+}
+
+void DrawTexturedBackground() {
+  LockScreen();
+  for (int y = 0; y <= 480; y += kTileSize) {
+    for (int x = 0; x <= 384; x += kTileSize) {
+      DrawTile(58, x, y, Way::Transparent);
+      DrawTile(53, x, y, Way::Blended, 192);
+    }
+  }
+  UnlockScreen();
+}
+
+void DrawBoxOnTexture(int x, int y, int w, int h) {
+  LockScreen();
+  DrawTexturedBackground();
+  FillRect(x, y, x + w, y + h, kBackground);
+  FrameRect(x, y, x + w, y + h, kWhite);
+  UnlockScreen();
+}
+
+void DrawHeaderBand(int y) {
+  LockScreen();
+  DrawTexturedBackground();
+  FillRect(0, 0, kScreenWidth - 1, y, kBackground);
+  DrawLine(0, y + 1, kScreenWidth - 1, y + 1, kWhite);
+  UnlockScreen();
+}
