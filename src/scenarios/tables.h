@@ -37,11 +37,44 @@ struct Campaign {
   int32_t iconTile;
 };
 
-// (These externs become inline constexpr definitions when filled in.)
-extern const Location kLocationTable[kLocationCount];
-extern const Scenario kScenarioTable[kScenarioCount];
-extern const Campaign kCampaignTable[kCampaignCount];
-extern const int32_t kScenarioListOrder[kScenarioCount];
+// Weights are in EncounterKind order; The End never has one, it enters a
+// column only at its columnLength.
+inline constexpr Location kLocationTable[kLocationCount] = {
+    //                          Go Do Sk Tr Da Ba Sc Gh Em En Ch Fr Th Oo SK De DD LC Me Ca MT Bo HE Fl
+    {"Cellar", 55, 20,         {1, 3, 1, 0, 4, 3, 1, 0, 1, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0, 0, 0}},
+    {"Ruins", 60, 60,          {1, 0, 4, 1, 0, 1, 1, 3, 1, 0, 1, 1, 0, 0, 1, 0, 0, 1, 1, 0, 1, 0, 0, 1}},
+    {"*Portal*", 37, 70,       {4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 4, 4, 4, 3, 4, 4, 3, 3, 4, 3, 3, 3, 3, 3}},
+    {"Dungeon", 55, 60,        {10, 10, 10, 10, 10, 5, 5, 5, 2, 0, 5, 0, 5, 5, 4, 1, 1, 1, 1, 1, 1, 1, 1, 0}},
+    {"Treasury", 71, 20,       {3, 5, 0, 0, 0, 0, 0, 0, 1, 0, 5, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0}},
+    {"Hideout", 55, 50,        {1, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 0, 0, 2, 2, 0, 0, 3, 0, 0, 0}},
+    {"Easy", 55, 40,           {2, 1, 2, 0, 1, 2, 2, 2, 2, 0, 1, 2, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
+    {"$ Alley", 55, 50,        {4, 0, 0, 4, 4, 25, 0, 0, 0, 0, 4, 4, 40, 0, 0, 0, 0, 3, 0, 0, 12, 0, 0, 0}},
+    {"Crags", 60, 40,          {0, 0, 6, 0, 0, 8, 0, 6, 3, 0, 0, 8, 0, 0, 9, 10, 0, 0, 0, 40, 0, 0, 0, 10}},
+};
+
+// A scenario's locations say which decks the board holds; BuildScenario deals
+// them to the columns in a random order.
+inline constexpr Scenario kScenarioTable[kScenarioCount] = {
+    {"Treasury", 1, {Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury}, 1, 0, 3},
+    {"Easy", 1, {Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy}, 1, 0, 93},
+    {"Ruins", 3, {Loc::Ruins, Loc::Ruins, Loc::Hideout, Loc::Ruins, Loc::Portal, Loc::Ruins, Loc::Ruins}, 1, 0, 91},
+    {"Dungeon", 4, {Loc::Cellar, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon}, 1, 0, 42},
+    {"Magic Portals", 4, {Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal}, 1, 1, 37},
+    {"Thieves Den", 1, {Loc::Alley, Loc::Alley, Loc::Alley, Loc::Hideout, Loc::Alley, Loc::Alley, Loc::Alley}, 1, 0, 5},
+    {"Bandit Camp", 3, {Loc::Crags, Loc::Crags, Loc::Crags, Loc::Crags, Loc::Hideout, Loc::Hideout, Loc::Hideout}, 1, 1, 28},
+};
+
+// Entries are ScenarioTable rows; -20 to -24 would draw a scenario of
+// difficulty 1 to 5 each time the step starts. Unused slots stay 0.
+inline constexpr Campaign kCampaignTable[kCampaignCount] = {
+    {"Intro", 1, 2, {1, 0, 0, 0, 0, 0, 0, 0}, 91},
+    {"Back and Forth", 1, 4, {0, 2, 0, 3, 0, 0, 0, 0}, 3},
+    {"Thieves", 2, 2, {5, 6, 0, 0, 0, 0, 0, 0}, 5},
+};
+
+// The select-game list, by difficulty: Treasury, Thieves Den, Easy, Ruins,
+// Bandit Camp, Magic Portals, Dungeon.
+inline constexpr int32_t kScenarioListOrder[kScenarioCount] = {0, 5, 1, 2, 6, 4, 3};
 
 const char* StoryText(int campaign, int index);  // "" where none
 const char* DifficultyName(int value);
