@@ -1,0 +1,273 @@
+// Meeting a square: each kind's rule, the locks, the torches, the damage
+// rule and what a square turns into once it has been met.
+#include "rules/encounters.h"
+
+#include <string>
+
+#include "play/board_view.h"
+#include "play/effects.h"
+#include "play/messages.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/monsters.h"
+#include "rules/random.h"
+#include "scenarios/board_building.h"
+
+namespace {
+
+constexpr int32_t kCaveContents[15] = {
+    Enc::Skeleton, Enc::Skeleton,    Enc::Ghost,       Enc::Ghost,       Enc::Chest,
+    Enc::Backpack, Enc::Scroll,      Enc::Meat,        Enc::Chest,       Enc::Empty,
+    Enc::SkeletonKing, Enc::OozingFilth, Enc::Demon, Enc::LockedChest, Enc::Gold,
+};
+
+constexpr int kRevealPauseMs = 30;
+
+// num / den to the nearest whole number, halves to the even neighbour; exact.
+int32_t DivideRounded(int64_t num, int64_t den) {
+  int64_t q = num / den;
+  int64_t r = num % den;
+  if (r < 0) {
+    r += den;
+    q -= 1;
+  }
+  if (2 * r > den || (2 * r == den && q % 2 != 0)) q += 1;
+  return static_cast<int32_t>(q);
+}
+
+int32_t ThreeD6() {
+  int32_t sum = RandomInt(6);
+  sum += RandomInt(6);
+  sum += RandomInt(6);
+  return sum;
+}
+
+// A fight with the kind's own monster row.
+int Fight(int32_t kind) {
+  const MonsterDef* monster = MonsterOf(kind);
+  int32_t damage = RollDamage(kEncounterDefs[kind].monsterRow);
+  return TakeDamage(damage, true, monster->healthThreshold);
+}
+
+int MeetThief(int thefts) {
+  if (PowerInForce(Power::Stasis)) return 1;
+  // Every theft is tried even after a refusal; what was taken stays taken.
+  int done = 1;
+  for (int i = 0; i < thefts; ++i) {
+    if (Steal(1) == 0) done = 0;
+  }
+  return done;
+}
+
+int MeetDemon(int col, int row, int& inPlace) {
+  if (TeleportMonster(col, row) == 1) {
+    inPlace = 1;
+    return 1;
+  }
+  return Fight(Enc::Demon);
+}
+
+int MeetLockedChest() {
+  if (UseKeys(1) == 0) return 0;
+  GiveGold();
+  GiveGold();
+  GiveBackpack();
+  GiveScroll();
+  ChangeStat(Stat::Health, ThreeD6());
+  return 1;
+}
+
+void MeetChest() {
+  GiveGold();
+  GiveBackpack();
+  GiveScroll();
+  ChangeStat(Stat::Health, RandomInt(6));
+}
+
+void MeetFlower() {
+  ChangePower(Power::MagicSight, RandomInt(6) + 2);
+  ChangeStat(Stat::Health, RandomInt(2));
+}
+
+// The rule of the kind in the square; 0 when the meeting is refused.
+int ApplyRule(int col, int row, int& inPlace) {
+  int32_t kind = game.columns[col].squares[row];
+  switch (kind) {
+    case Enc::Gold: GiveGold(); return 1;
+    case Enc::Door: return UseKeys(1);
+    case Enc::Skeleton: return Fight(kind);
+    case Enc::Trap: TakeDamage(RandomInt(20), false, 0); return 1;
+    case Enc::Darkness: return UseTorches(1);
+    case Enc::Backpack: GiveBackpack(); return 1;
+    case Enc::Scroll: GiveScroll(); return 1;
+    case Enc::Ghost: return GhostAction(col, row, inPlace);
+    case Enc::Empty: return 1;
+    case Enc::TheEnd: game.columns[col].columnFlags |= kColumnFinished; return 1;
+    case Enc::Chest: MeetChest(); return 1;
+    case Enc::Fruit: ChangeStat(Stat::Health, RandomInt(6)); return 1;
+    case Enc::Thief: return MeetThief(1);
+    case Enc::OozingFilth: return FilthAction(col, row, inPlace);
+    case Enc::SkeletonKing: return Fight(kind);
+    case Enc::Demon: return MeetDemon(col, row, inPlace);
+    case Enc::DoubleDoor: return UseKeys(2);
+    case Enc::LockedChest: return MeetLockedChest();
+    case Enc::Meat: ChangeStat(Stat::Health, ThreeD6()); return 1;
+    case Enc::Cave: return UseTorches(2);
+    case Enc::MasterThief: return MeetThief(3);
+    case Enc::Book: TeachSkill(); return 1;
+    case Enc::HypnoEye: return Fight(kind);
+    case Enc::Flower: MeetFlower(); return 1;
+    default: return 1;
+  }
+}
+
+}  // namespace
+
+int MeetSquare(int col, int row, int inPlace) {
+  int done = ApplyRule(col, row, inPlace);
+  if (done == 1) {
+    int removed = ClearSquare(col, row);
+    if (removed == 1 && inPlace == 0) AdvanceColumn(col);
+    DrawColumn(col);
+  }
+  return done;
+}
+
+int UseKeys(int n) {
+  int32_t lockpicking = game.skills[Skill::Lockpicking];
+  if (RandomInt(100) * n <= lockpicking) {
+    ShowMessage("You picked the lock!", 1);
+    return 1;
+  }
+  if (game.stats[Stat::Keys] >= n) {
+    ChangeStat(Stat::Keys, -n);
+    return 1;
+  }
+  if (lockpicking > 0 && lockpicking >= n) {
+    // Picking the lock by patience: every extra try costs a move.
+    int tries = 1;
+    do {
+      tries += 1;
+      CountDownPowers();
+    } while (RandomInt(100) * n > lockpicking);
+    game.moveCount += tries - 1;
+    ShowMessage("Picked lock in " + std::to_string(tries) + " tries.", 1);
+    return 1;
+  }
+  if (n == 1) {
+    ShowMessage("1 Key needed.", 1);
+  } else {
+    ShowMessage(std::to_string(n) + " Keys needed.", 0);
+  }
+  return 0;
+}
+
+int UseTorches(int n) {
+  if (PowerInForce(Power::MagicSight)) return 1;
+  if (game.stats[Stat::Torches] >= n) {
+    ChangeStat(Stat::Torches, -n);
+    return 1;
+  }
+  if (n == 1) {
+    ShowMessage("1 Torch needed.", 0);
+  } else {
+    ShowMessage(std::to_string(n) + " Torches needed.", 0);
+  }
+  return 0;
+}
+
+int TakeDamage(int32_t amount, bool isFight, int32_t threshold) {
+  int32_t health = game.stats[Stat::Health];
+  if (PowerInForce(Power::Deflection)) {
+    amount = DivideRounded(amount, 3);
+    if (isFight && amount < 1) amount = 1;
+    if (amount < 1) {
+      ShowMessage("Deflection stops all damage.", 1);
+      return 1;
+    }
+    if (!isFight || health > threshold) ShowMessage("Deflection reduces damage.", 1);
+  }
+  if (isFight && health <= threshold) {
+    ShowMessage("Need health above " + std::to_string(threshold) + ".", 0);
+    return 0;
+  }
+  int32_t toughness = game.skills[Skill::Toughness];
+  int32_t r = RandomInt(100);
+  if (r <= toughness) {
+    // (T - r) / 10 + 1, rounded half to even.
+    int32_t cut = DivideRounded(static_cast<int64_t>(toughness) - r + 10, 10);
+    amount -= cut;
+    if (amount > 0) {
+      ShowMessage("Toughness stops " + std::to_string(cut) + " points.", 1);
+    } else {
+      ShowMessage("Toughness stops all loss.", 1);
+    }
+  }
+  if (amount > 0) ChangeStat(Stat::Health, -amount);
+  return 1;
+}
+
+int ClearSquare(int col, int row) {
+  int32_t kind = game.columns[col].squares[row];
+  int result = 1;
+  const MonsterDef* monster = MonsterOf(kind);
+  if (kind == Enc::Cave) {
+    SetSquare(col, row, kCaveContents[RandomInt(15) - 1], 0);
+    result = 0;
+  } else if (kind == Enc::TheEnd) {
+    result = 0;
+  } else if (monster != nullptr && monster->becomes != -1) {
+    SetSquare(col, row, monster->becomes, 0);
+    result = 0;
+  } else {
+    SetSquare(col, row, Enc::Empty, 0);
+  }
+  if (result == 0 && game.columns[col].squares[row] != Enc::TheEnd && !IsHidden(col, row)) {
+    RevealSquare(col, row, kRevealPauseMs);
+  }
+  return result;
+}
+
+void GiveGold() { ChangeStat(Stat::Gold, RandomInt(10)); }
+
+void GiveBackpack() {
+  int32_t r = RandomInt(100);
+  if (r <= 50) {
+    if (RandomInt(100) <= 50) {
+      ChangeStat(Stat::Torches, 1);
+    } else {
+      ChangeStat(Stat::Keys, 1);
+    }
+  } else if (r <= 70) {
+    if (RandomInt(100) <= 50) {
+      ChangeStat(Stat::Torches, 3);
+    } else {
+      ChangeStat(Stat::Keys, 3);
+    }
+  } else {
+    ChangeStat(Stat::Keys, 1);
+    ChangeStat(Stat::Torches, 1);
+  }
+}
+
+void GiveScroll() {
+  switch (RandomInt(7)) {
+    case 1:
+    case 6: ChangeStat(Stat::Shields, 1); break;
+    case 2:
+    case 3: ChangeStat(Stat::Lightning, 1); break;
+    case 4:
+    case 7: ChangeStat(Stat::Suns, 1); break;
+    case 5: ChangeStat(Stat::Bombs, 1); break;
+    default: break;
+  }
+}
+
+void TeachSkill() {
+  int32_t skill = RandomInt(6) - 1;
+  int32_t gain = 1;
+  if (RandomInt(100) <= 33) gain += 1;
+  if (RandomInt(100) <= 16) gain += 1;
+  ShowMessage(" +" + std::to_string(gain) + "% " + kSkillDefs[skill].name, 1);
+  ChangeSkill(skill, gain);
+}

@@ -1,0 +1,154 @@
+// The monsters that act when met: the ghost flees, the filth burns and
+// spreads, thieves steal, the demon teleports. Stasis stops them all.
+#include "rules/monsters.h"
+
+#include "play/board_view.h"
+#include "play/effects.h"
+#include "play/messages.h"
+#include "rules/catalogue.h"
+#include "rules/encounters.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+
+namespace {
+
+struct Square {
+  int col;
+  int row;
+};
+
+constexpr int kFlashTile = 76;
+constexpr int kFlashMs = 200;
+constexpr int kScanLimit = kBoardColumns * kBoardRows;
+
+// Above, the two sides in the given order, then below.
+void Neighbours(int col, int row, bool rightFirst, Square out[4]) {
+  out[0] = {col, row - 1};
+  out[1] = {rightFirst ? col + 1 : col - 1, row};
+  out[2] = {rightFirst ? col - 1 : col + 1, row};
+  out[3] = {col, row + 1};
+}
+
+bool OnLiveSquare(Square s) { return InBoard(s.col, s.row) && !IsPastEnd(s.col, s.row); }
+
+int32_t KindAt(Square s) { return game.columns[s.col].squares[s.row]; }
+
+bool MonsterMayEnter(Square s) {
+  return OnLiveSquare(s) && kEncounterDefs[KindAt(s)].monsterMayEnter;
+}
+
+bool FilthMayEnter(Square s) {
+  return OnLiveSquare(s) && kEncounterDefs[KindAt(s)].filthMayEnter;
+}
+
+int FightMonster(int32_t kind) {
+  return TakeDamage(RollDamage(kEncounterDefs[kind].monsterRow), true,
+                    MonsterOf(kind)->healthThreshold);
+}
+
+// The square after s in reading order, wrapping at the board's end.
+Square NextSquare(Square s) {
+  s.col += 1;
+  if (s.col == kBoardColumns) {
+    s.col = 0;
+    s.row = (s.row + 1) % kBoardRows;
+  }
+  return s;
+}
+
+}  // namespace
+
+int GhostAction(int col, int row, int& inPlace) {
+  bool rightFirst = RandomInt(100) <= 50;
+  Square around[4];
+  Neighbours(col, row, rightFirst, around);
+  const Square* target = nullptr;
+  for (const Square& s : around) {
+    if (MonsterMayEnter(s)) {
+      target = &s;
+      break;
+    }
+  }
+  if (target != nullptr && !PowerInForce(Power::Stasis)) {
+    SetSquare(col, row, Enc::Empty, 0);
+    SetSquare(target->col, target->row, Enc::Ghost, 0);
+    inPlace = 1;
+    if (target->col != col) DrawColumn(target->col);
+    return 1;
+  }
+  return FightMonster(Enc::Ghost);
+}
+
+int FilthAction(int col, int row, int& inPlace) {
+  if (FightMonster(Enc::OozingFilth) == 0) return 0;
+  if (PowerInForce(Power::Stasis)) return 1;
+
+  // The acid burns an item if there is one; the filth goes on either way.
+  Steal(0);
+
+  Square around[4];
+  Neighbours(col, row, false, around);
+  bool spread = false;
+  for (const Square& s : around) {
+    if (!FilthMayEnter(s)) continue;
+    SetSquare(s.col, s.row, Enc::OozingFilth, 0);
+    if (!spread) {
+      SetSquare(col, row, Enc::Empty, 0);
+      inPlace = 1;
+      spread = true;
+    }
+    if (s.col != col) DrawColumn(s.col);
+  }
+  if (spread) {
+    if (!IsHidden(col, row)) DrawSquare(col, row);
+    FlashSquare(col, row, kFlashTile, -1, kFlashMs);
+  }
+  return 1;
+}
+
+int Steal(int useProtection) {
+  if (StatTotal() <= 0) {
+    ShowMessage("Need total stats above 0.", 0);
+    return 0;
+  }
+  if (useProtection == 1 && RandomInt(100) <= game.skills[Skill::ThiefProtection]) {
+    ShowMessage("The thief ignores you.", 1);
+    return 1;
+  }
+  // The total is above 0, so some count is and the draw ends.
+  int32_t s = 0;
+  do {
+    s = RandomInt(kStatCount) - 1;
+  } while (game.stats[s] <= 0);
+  ChangeStat(s, -1);
+  if (game.stats[s] > 0 && RandomInt(100) <= 33) ChangeStat(s, -1);
+  return 1;
+}
+
+int TeleportMonster(int col, int row) {
+  if (PowerInForce(Power::Stasis)) return 0;
+
+  Square pick{0, 0};
+  bool found = false;
+  for (int draw = 0; draw < 6 && !found; ++draw) {
+    pick.col = RandomInt(kBoardColumns) - 1;
+    pick.row = RandomInt(kBoardRows) - 1;
+    found = MonsterMayEnter(pick);
+  }
+  // Six misses: walk the board from the last pick until something takes it.
+  for (int looked = 0; looked < kScanLimit && !found; ++looked) {
+    if (MonsterMayEnter(pick)) {
+      found = true;
+    } else {
+      pick = NextSquare(pick);
+    }
+  }
+  if (!found) return 0;
+
+  int32_t kind = game.columns[col].squares[row];
+  if (!IsHidden(col, row)) VanishSquare(col, row);
+  SetSquare(col, row, Enc::Empty, 1);
+  if (!IsHidden(pick.col, pick.row)) VanishSquare(pick.col, pick.row);
+  SetSquare(pick.col, pick.row, kind, 1);
+  return 1;
+}
