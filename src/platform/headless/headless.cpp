@@ -1,0 +1,121 @@
+// The test backend: no window, scripted input and answers, and a virtual
+// clock, so a test of a long wait runs at once.
+#include "platform/headless/headless.h"
+
+#include <cstdlib>
+#include <deque>
+
+namespace {
+
+// The pointer rests inside the window, in the top right corner where no
+// widget lies, with no button held.
+constexpr MouseState kRestingMouse = {404, 4, 0, true};
+
+struct HeadlessState {
+  std::deque<std::string> keys;
+  std::deque<MouseState> mice;
+  MouseState lastMouse = kRestingMouse;
+  std::deque<bool> answers;
+  int questionsAsked = 0;
+  std::string lastQuestion;
+  std::string lastQuestionTitle;
+  uint64_t clockMs = 0;
+  int presentCount = 0;
+  Image presented;
+  std::string windowTitle;
+  std::string programFolder = "./";
+};
+
+HeadlessState& State() {
+  static HeadlessState state;
+  return state;
+}
+
+}  // namespace
+
+void HeadlessReset() {
+  State() = HeadlessState{};
+  ClearClip();  // first, so the whole canvas is cleared
+  FillScreen(0);
+}
+
+void QueueKey(const std::string& key) { State().keys.push_back(key); }
+int QueuedKeysLeft() { return static_cast<int>(State().keys.size()); }
+
+void QueueMouse(int x, int y, uint32_t buttons) { State().mice.push_back({x, y, buttons, true}); }
+
+void QueueClick(int x, int y) {
+  QueueMouse(x, y, kLeftButton);
+  QueueMouse(x, y, 0);
+}
+
+int QueuedMiceLeft() { return static_cast<int>(State().mice.size()); }
+
+void QueueAnswer(bool yes) { State().answers.push_back(yes); }
+int QuestionsAsked() { return State().questionsAsked; }
+const std::string& LastQuestion() { return State().lastQuestion; }
+const std::string& LastQuestionTitle() { return State().lastQuestionTitle; }
+
+uint64_t VirtualMs() { return State().clockMs; }
+void AdvanceClockMs(uint64_t ms) { State().clockMs += ms; }
+
+int PresentCount() { return State().presentCount; }
+const Image& PresentedFrame() { return State().presented; }
+const std::string& WindowTitle() { return State().windowTitle; }
+
+void SetProgramFolder(const std::string& folder) { State().programFolder = folder; }
+
+// The platform seam ----------------------------------------------------------
+
+bool OpenWindow(const std::string& title) {
+  State().windowTitle = title;
+  return true;
+}
+
+void SetWindowTitle(const std::string& title) { State().windowTitle = title; }
+
+void CloseWindow() {}
+
+void PresentCanvas() {
+  ++State().presentCount;
+  State().presented = Canvas();
+}
+
+std::string ReadKey() {
+  auto& keys = State().keys;
+  if (keys.empty()) return "";
+  std::string key = keys.front();
+  keys.pop_front();
+  return key;
+}
+
+MouseState ReadMouse() {
+  auto& state = State();
+  if (!state.mice.empty()) {
+    state.lastMouse = state.mice.front();
+    state.mice.pop_front();
+  }
+  return state.lastMouse;
+}
+
+double ClockSeconds() { return static_cast<double>(State().clockMs) / 1000.0; }
+uint64_t ClockMs() { return State().clockMs; }
+
+void SleepMs(int ms) {
+  if (ms > 0) State().clockMs += static_cast<uint64_t>(ms);
+}
+
+bool AskYesNo(const std::string& title, const std::string& question) {
+  auto& state = State();
+  ++state.questionsAsked;
+  state.lastQuestion = question;
+  state.lastQuestionTitle = title;
+  if (state.answers.empty()) return false;
+  bool yes = state.answers.front();
+  state.answers.pop_front();
+  return yes;
+}
+
+[[noreturn]] void ExitProcess(int code) { std::exit(code); }
+
+std::string ProgramFolder() { return State().programFolder; }

@@ -1,0 +1,117 @@
+// Keyboard and mouse from SDL events. Every read drains SDL's event queue
+// into two small queues of our own: key texts, and mouse states at each
+// button change, so a click shorter than one pass of the game's loop still
+// shows its press and its release.
+#include <deque>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace {
+
+// Enough for a fast typist between two reads; beyond it keys are dropped,
+// never the close request.
+constexpr size_t kMostKeys = 64;
+constexpr size_t kMostMice = 32;
+
+std::deque<std::string> keys;
+std::deque<MouseState> mice;
+uint32_t heldButtons = 0;
+
+void AddKey(const std::string& key) {
+  if (keys.size() < kMostKeys || key == kKeyClose) keys.push_back(key);
+}
+
+uint32_t ButtonBit(uint8_t sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+  }
+}
+
+MouseState MouseAt(int x, int y, uint32_t buttons) {
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return {-1, -1, kAllButtons, true};
+  return {x, y, buttons, true};
+}
+
+void OnKeyDown(const SDL_KeyboardEvent& key) {
+  switch (key.keysym.sym) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: AddKey(kKeyEnter); break;
+    case SDLK_ESCAPE: AddKey(kKeyEsc); break;
+    case SDLK_BACKSPACE: AddKey(kKeyBackspace); break;
+    case SDLK_UP: AddKey(kKeyUp); break;
+    case SDLK_DOWN: AddKey(kKeyDown); break;
+    case SDLK_LEFT: AddKey(kKeyLeft); break;
+    case SDLK_RIGHT: AddKey(kKeyRight); break;
+    default: break;  // typed characters come as text input
+  }
+}
+
+void OnTextInput(const SDL_TextInputEvent& text) {
+  // The font holds printable ASCII only; other characters are not keys
+  // the game knows.
+  for (const char* c = text.text; *c != '\0'; ++c) {
+    if (*c >= 32 && *c <= 126) AddKey(std::string(1, *c));
+  }
+}
+
+void OnButton(const SDL_MouseButtonEvent& button) {
+  uint32_t bit = ButtonBit(button.button);
+  if (button.type == SDL_MOUSEBUTTONDOWN) {
+    heldButtons |= bit;
+  } else {
+    heldButtons &= ~bit;
+  }
+  if (mice.size() < kMostMice) mice.push_back(MouseAt(button.x, button.y, heldButtons));
+}
+
+void PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT: AddKey(kKeyClose); break;
+      case SDL_KEYDOWN: OnKeyDown(event.key); break;
+      case SDL_TEXTINPUT: OnTextInput(event.text); break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
+      case SDL_WINDOWEVENT:
+        // An uncovered window shows the last frame again, not a blank.
+        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RefreshWindow();
+        break;
+      default: break;
+    }
+  }
+}
+
+}  // namespace
+
+std::string ReadKey() {
+  if (GameWindow() != nullptr) PumpEvents();
+  if (keys.empty()) return "";
+  std::string key = keys.front();
+  keys.pop_front();
+  return key;
+}
+
+MouseState ReadMouse() {
+  if (GameWindow() == nullptr) return {-1, -1, kAllButtons, true};
+  PumpEvents();
+  if (!mice.empty()) {
+    MouseState state = mice.front();
+    mice.pop_front();
+    return state;
+  }
+  int x = 0;
+  int y = 0;
+  uint32_t sdlButtons = SDL_GetMouseState(&x, &y);
+  if (SDL_GetMouseFocus() != GameWindow()) return {-1, -1, kAllButtons, true};
+  uint32_t buttons = 0;
+  if (sdlButtons & SDL_BUTTON_LMASK) buttons |= 1;
+  if (sdlButtons & SDL_BUTTON_RMASK) buttons |= 2;
+  if (sdlButtons & SDL_BUTTON_MMASK) buttons |= 4;
+  return MouseAt(x, y, buttons);
+}
