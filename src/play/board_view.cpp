@@ -1,0 +1,151 @@
+// The play screen as a whole: the title line, the day counter and the board.
+#include "play/board_view.h"
+
+#include <string>
+
+#include "play/buttons.h"
+#include "play/effects.h"
+#include "play/messages.h"
+#include "play/screen.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "rules/upkeep.h"
+#include "scenarios/campaign.h"
+#include "scenarios/tables.h"
+
+namespace {
+
+constexpr int kBoardBottomRow = kBoardTop + kBoardSize - 1;  // 263
+constexpr int kCounterTop = 28;
+constexpr int kNameTop = 56;
+constexpr int kNameLetters = 20;
+constexpr int kPastEndTile = 58;
+
+// The day counter's tile pairs by moveCount modulo 4 (the right tile is one higher).
+constexpr int32_t kDayTiles[4] = {83, 85, 87, 97};
+
+void DrawTitleLine() {
+  const Scenario& scenario = kScenarioTable[game.scenarioIndex];
+  std::string title;
+  if (game.campaignIndex != -1) {
+    const Campaign& campaign = kCampaignTable[game.campaignIndex];
+    title = std::string(campaign.name) + " (" + std::to_string(game.campaignStep + 1) + "/" +
+            std::to_string(campaign.scenarioCount) + ") - " + scenario.name;
+  } else {
+    title = scenario.name;
+  }
+  DrawText(title, 8, 10, kWhite);
+}
+
+// Three lines from the eye's centre to a random point on the board's bottom row.
+void DrawBeam(int c, int eyeRow) {
+  int x0 = SquareX(c) + 16;
+  int y0 = SquareY(eyeRow) + 16;
+  int xe = x0 + RoundHalfEven(2 * static_cast<int64_t>(RandomInt(30)) - 31, 2);
+  for (int d = -1; d <= 1; ++d) DrawLine(x0 + d, y0, xe + d, kBoardBottomRow, kBeam);
+}
+
+// The location's name down a finished column, outlined so it reads over any tile.
+void DrawColumnName(int c, const char* name) {
+  int x = SquareX(c) + 12;
+  for (int i = 0; i < kNameLetters && name[i] != '\0'; ++i) {
+    std::string letter(1, name[i]);
+    int y = kNameTop + 10 * i;
+    DrawText(letter, x - 1, y - 1, kBlack);
+    DrawText(letter, x + 1, y - 1, kBlack);
+    DrawText(letter, x - 1, y + 1, kBlack);
+    DrawText(letter, x + 1, y + 1, kBlack);
+    DrawText(letter, x, y, kForeground);
+  }
+}
+
+void DrawColumnCounter(int c) {
+  const Column& column = game.columns[c];
+  const Location& location = kLocationTable[column.location];
+  int x = SquareX(c);
+  FillRect(x, kCounterTop, x + 31, kCounterTop + 9, kBackground);
+  if (!IsFinished(c)) {
+    DrawText(std::to_string(location.columnLength - column.drawnCount), x, kCounterTop, kForeground);
+  } else {
+    DrawText("--", x, kCounterTop, kForeground);
+    DrawColumnName(c, location.name);
+  }
+}
+
+}  // namespace
+
+int32_t GoldTileFor(int32_t scenario) {
+  bool training = kScenarioTable[scenario].trainingAllowed != 0;
+  bool trading = kScenarioTable[scenario].tradingAllowed != 0;
+  if (training && trading) return 75;
+  if (training) return 74;
+  if (trading) return 68;
+  return 3;
+}
+
+void RedrawPlayScreen() {
+  LockScreen();
+  ClearScreen();
+  DrawTitleLine();
+  DrawDayCounter();
+  RedrawBoard();
+  goldTile = GoldTileFor(game.scenarioIndex);
+  FillRect(243, 39, 398, 328, kSlate);
+  FrameRect(243, 39, 398, 328, kWhite);
+  for (int i = 0; i < kStatCount; ++i) {
+    DrawStatTile(i);
+    DrawStatCount(i, kSlate);
+  }
+  FrameRect(243, 39, 276, 328, kForeground);
+  DrawLine(277, 39, 277, 328, kBlack);
+  for (int s = 0; s < kSkillCount; ++s) DrawSkillLevel(s, 0);
+  for (int p = 0; p < kPowerCount; ++p) DrawPower(p, true);
+  RedrawLog();
+  if (game.moveCount == 0) ShowMessage("Click on the bottom row of the map grid above.", 1);
+  if (IsScenarioWon()) ScenarioEnded();
+  for (int id : {Target::New, Target::Replay, Target::Scores, Target::Prefs, Target::Help, Target::Exit}) {
+    DrawButton(buttons[id]);
+  }
+  UnlockScreen();
+}
+
+void DrawDayCounter() {
+  int32_t day = game.moveCount / 4 + 1;
+  int32_t left = kDayTiles[game.moveCount % 4];
+  int k = day < 10 ? 7 : (day < 100 ? 3 : 0);
+  LockScreen();
+  FillRect(308, 7, 371, 38, kBackground);
+  DrawTile(left, 308, 7, Way::Transparent);
+  DrawTile(left + 1, 340, 7, Way::Transparent);
+  DrawText(std::to_string(day), 330 + k, 27, kForeground);
+  UnlockScreen();
+}
+
+void RedrawBoard() {
+  LockScreen();
+  for (int c = 0; c < kBoardColumns; ++c) DrawColumn(c);
+  FrameRect(kBoardLeft - 1, kBoardTop - 1, kBoardLeft + kBoardSize, kBoardTop + kBoardSize, kWhite);
+  UnlockScreen();
+}
+
+void DrawColumn(int c) {
+  const Column& column = game.columns[c];
+  int background = kLocationTable[column.location].backgroundTile;
+  int x = SquareX(c);
+  int eyeRow = -1;
+  LockScreen();
+  for (int r = 0; r < kBoardRows; ++r) {
+    int y = SquareY(r);
+    int32_t kind = column.squares[r];
+    DrawTile(background, x, y, Way::Opaque);
+    if (eyeRow == -1) {
+      DrawTile(kEncounterDefs[kind].tile, x, y, Way::Transparent);
+      if (IsPastEnd(c, r)) DrawTile(kPastEndTile, x, y, Way::Transparent);
+    }
+    if (kind == Enc::HypnoEye && eyeRow == -1 && game.powers[Power::MagicSight] <= 0) eyeRow = r;
+  }
+  if (eyeRow != -1) DrawBeam(c, eyeRow);
+  DrawColumnCounter(c);
+  UnlockScreen();
+}

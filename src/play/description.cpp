@@ -1,0 +1,77 @@
+// The description area under the log: what the hovered square or stat is.
+#include <string>
+
+#include "play/board_view.h"
+#include "play/screen.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/spells.h"
+#include "scenarios/tables.h"
+
+namespace {
+
+constexpr int kTextX = 15, kTextY = 406;
+constexpr int kIconY = 416;
+constexpr int kBlockedTile = 58;
+constexpr int kIconBacking = 70;
+
+constexpr const char* kStatDescriptions[kStatCount] = {
+    "They unlock doors and chests.",
+    "They light up darkness and caves.",
+    "Click it to increase your skills.",
+    "Click it to magically attack things.",
+    "Click it to magically attack a column.",
+    "Click it to expel darkness, monsters.",
+    "Click it to blow up something.",
+    "Click it to get something from afar.",
+    "Must be postive to pass by monsters.",
+};
+
+void DrawDescriptionPanel() { DrawPanel(7, 400, 400, 456); }
+
+void DescribeEncounter(int c, int r) {
+  int32_t kind = game.columns[c].squares[r];
+  const EncounterDef& def = kEncounterDefs[kind];
+  DrawTile(kLocationTable[game.columns[c].location].backgroundTile, kTextX, kIconY, Way::Opaque);
+  DrawTile(def.tile, kTextX, kIconY, Way::Transparent);
+  DrawText(def.name, kTextX, kTextY, kForeground);
+  DrawChanceIcon(kStatDefs[Stat::Shields].tile, def.shieldChance, game.skills[Skill::ShieldBoost], 143, kIconY);
+  DrawChanceIcon(kStatDefs[Stat::Suns].tile, def.sunChance, game.skills[Skill::SunBoost], 175, kIconY);
+  DrawChanceIcon(kStatDefs[Stat::Lightning].tile, def.lightningChance, game.skills[Skill::LightningBoost], 207,
+                 kIconY);
+  DrawTile(kIconBacking, 271, kIconY, Way::Opaque);
+  DrawTile(kStatDefs[Stat::Bombs].tile, 271, kIconY, Way::Transparent);
+  if (BombCannotAct(kind)) DrawTile(kBlockedTile, 271, kIconY, Way::Transparent);
+}
+
+}  // namespace
+
+void ClearDescription() {
+  LockScreen();
+  DrawDescriptionPanel();
+  UnlockScreen();
+}
+
+void DescribeSquare(int c, int r) {
+  LockScreen();
+  DrawDescriptionPanel();
+  int eyeRow = HypnoEyeRow(c);
+  if (IsPastEnd(c, r)) {
+    DrawText("You have finished this column.", kTextX, kTextY, kForeground);
+  } else if (eyeRow != -1 && eyeRow < r) {
+    DrawText("This space is hidden by a Hypno Eye.", kTextX, kTextY, kForeground);
+  } else {
+    DescribeEncounter(c, r);
+  }
+  UnlockScreen();
+}
+
+void DescribeStat(int i) {
+  LockScreen();
+  DrawDescriptionPanel();
+  DrawTile(kIconBacking, kTextX, kIconY, Way::Opaque);
+  DrawTile(StatTile(i), kTextX, kIconY, Way::Transparent);
+  DrawText(std::string(kStatDefs[i].name) + ": ", kTextX, kTextY, kForeground);
+  DrawText(kStatDescriptions[i], 55, 426, kForeground);
+  UnlockScreen();
+}

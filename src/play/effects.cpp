@@ -1,0 +1,134 @@
+// One board square and its short animations. Every step is drawn inside its
+// own lock so it reaches the window before the pause that follows it.
+#include "play/effects.h"
+
+#include "play/messages.h"
+#include "play/screen.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "scenarios/tables.h"
+
+namespace {
+
+constexpr int kSteps = 31;
+constexpr int kVanishPauseMs = 10;
+constexpr int kShrinkSteps = 17;
+constexpr int kShrinkPauseMs = 40;
+constexpr int kHighlightFlashes = 4;
+
+int BackgroundTile(int col) { return kLocationTable[game.columns[col].location].backgroundTile; }
+
+int KindTile(int col, int row) { return kEncounterDefs[game.columns[col].squares[row]].tile; }
+
+void DrawBackgroundAndTile(int col, int row, int tile) {
+  DrawTile(BackgroundTile(col), SquareX(col), SquareY(row), Way::Opaque);
+  DrawTile(tile, SquareX(col), SquareY(row), Way::Transparent);
+}
+
+// The tile scaled into the size x size box at (x, y), transparent pixels skipped.
+void DrawScaledTile(int tile, int x, int y, int size) {
+  const Image& image = TileImage(tile);
+  if (image.width != kTileSize || image.height != kTileSize) return;
+  for (int dy = 0; dy < size; ++dy) {
+    const uint32_t* source = &image.pixels[static_cast<size_t>(dy * kTileSize / size) * kTileSize];
+    for (int dx = 0; dx < size; ++dx) {
+      uint32_t colour = source[dx * kTileSize / size];
+      if (colour != kTransparent) PutPixel(x + dx, y + dy, colour);
+    }
+  }
+}
+
+}  // namespace
+
+int SquareX(int col) { return 8 + 32 * col; }
+
+int SquareY(int row) { return 40 + 32 * row; }
+
+void DrawSquare(int col, int row) {
+  if (IsHidden(col, row)) return;
+  LockScreen();
+  DrawBackgroundAndTile(col, row, KindTile(col, row));
+  UnlockScreen();
+}
+
+void RevealSquare(int col, int row, int pauseMs) {
+  int x = SquareX(col), y = SquareY(row);
+  for (int step = 1; step <= kSteps; ++step) {
+    LockScreen();
+    SetClip(x, y, x + kTileSize - 1, y + step);  // the band reaches the bottom row at the last step
+    DrawBackgroundAndTile(col, row, KindTile(col, row));
+    ClearClip();
+    UnlockScreen();
+    Pause(pauseMs);
+  }
+}
+
+void VanishSquare(int col, int row) {
+  int x = SquareX(col), y = SquareY(row);
+  for (int step = 1; step <= kSteps; ++step) {
+    LockScreen();
+    SetClip(x, y, x + kTileSize - 1, y + step);
+    DrawTile(BackgroundTile(col), x, y, Way::Opaque);
+    SetClip(x, y, x + kTileSize - 1, y + kTileSize - 1);
+    DrawLine(x, y + step + 1, x + kTileSize - 1, y + step + 1, kWhite);
+    DrawLine(x, y + step + 3, x + kTileSize - 1, y + step + 3, kWhite);
+    ClearClip();
+    UnlockScreen();
+    Pause(kVanishPauseMs);
+  }
+}
+
+void FlashSquare(int col, int row, int tile, int alpha, int pauseMs) {
+  if (alpha < 0) {
+    DrawTile(tile, SquareX(col), SquareY(row), Way::Transparent);
+  } else {
+    DrawTile(tile, SquareX(col), SquareY(row), Way::Blended, alpha);
+  }
+  Pause(pauseMs);
+}
+
+void BlinkSquare(int col, int row, int overlayTile, int times, int pauseMs) {
+  int x = SquareX(col), y = SquareY(row);
+  for (int i = 0; i < times; ++i) {
+    LockScreen();
+    DrawBackgroundAndTile(col, row, KindTile(col, row));
+    DrawTile(overlayTile, x, y, Way::Transparent);
+    UnlockScreen();
+    Pause(pauseMs);
+    LockScreen();
+    DrawBackgroundAndTile(col, row, kEncounterDefs[Enc::Empty].tile);
+    UnlockScreen();
+    if (i + 1 < times) Pause(pauseMs);
+  }
+}
+
+void ShrinkSquare(int col, int row, int oldTile) {
+  int x = SquareX(col), y = SquareY(row);
+  for (int inset = 0; inset < kShrinkSteps; ++inset) {
+    int size = kTileSize - 2 * inset;
+    LockScreen();
+    DrawTile(BackgroundTile(col), x, y, Way::Opaque);
+    if (size > 0) {
+      DrawScaledTile(oldTile, x + inset, y + inset, size);
+      FrameRect(x + inset, y + inset, x + inset + size - 1, y + inset + size - 1, kWhite);
+    }
+    UnlockScreen();
+    Pause(kShrinkPauseMs);
+  }
+}
+
+void HighlightSquare(int col, int row, int pauseMs) {
+  if (IsHidden(col, row)) return;  // the player may not see what lies there
+  int x = SquareX(col), y = SquareY(row);
+  for (int i = 0; i < kHighlightFlashes; ++i) {
+    LockScreen();
+    FrameRect(x, y, x + kTileSize - 1, y + kTileSize - 1, kYellow);
+    UnlockScreen();
+    Pause(pauseMs);
+    LockScreen();
+    FrameRect(x, y, x + kTileSize - 1, y + kTileSize - 1, kRed);
+    UnlockScreen();
+    Pause(pauseMs);
+  }
+  DrawSquare(col, row);
+}

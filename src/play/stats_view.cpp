@@ -1,0 +1,78 @@
+// The stats column: stat tiles and counts, skill levels, power timers.
+#include <algorithm>
+#include <string>
+
+#include "play/board_view.h"
+#include "play/screen.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+
+namespace {
+
+constexpr int kStatsLeft = 244;
+constexpr int kPowersTop = 280;
+constexpr int kTimerTurnsCounted = 16;
+constexpr int kTimerMaxBlack = 31;
+
+int StatY(int i) { return 40 + 32 * i; }
+
+int PowerX(int p) { return 8 + 64 * p; }
+
+// Box and text colours of a count by the sign of its change.
+struct CountColours {
+  uint32_t box;
+  uint32_t text;
+};
+
+CountColours ColoursFor(int delta) {
+  if (delta > 0) return {kYellow, kBlack};
+  if (delta < 0) return {kDarkBox, kForeground};
+  return {kSlate, kForeground};
+}
+
+}  // namespace
+
+void DrawStatTile(int i) {
+  int y = StatY(i);
+  LockScreen();
+  FillRect(kStatsLeft, y, kStatsLeft + 31, y + 31, kDimGrey);
+  DrawTile(StatTile(i), kStatsLeft, y, Way::Transparent);
+  UnlockScreen();
+}
+
+void DrawStatCount(int i, uint32_t boxColour) {
+  int y = StatY(i);
+  LockScreen();
+  FillRect(278, y, 325, y + 31, boxColour);
+  DrawText(std::to_string(game.stats[i]) + " ", 288, y + 12, boxColour == kYellow ? kBlack : kForeground);
+  UnlockScreen();
+}
+
+void DrawSkillLevel(int skill, int delta) {
+  CountColours colours = ColoursFor(delta);
+  int y = StatY(kSkillDefs[skill].statRow);
+  LockScreen();
+  FillRect(326, y, 397, y + 31, colours.box);
+  if (game.skills[skill] > 0) {
+    DrawTile(kSkillDefs[skill].tile, 328, y, Way::Transparent);
+    DrawText(std::to_string(game.skills[skill]) + "%", 366, y + 12, colours.text);
+  }
+  UnlockScreen();
+}
+
+void DrawPower(int power, bool drawTile) {
+  int x = PowerX(power), y = kPowersTop;
+  int32_t turns = game.powers[power];
+  LockScreen();
+  if (turns <= 0) {
+    FillRect(x, y, x + 63, y + 31, kBackground);
+  } else {
+    if (drawTile) DrawTile(kPowerDefs[power].tile, x, y, Way::Transparent);
+    FillRect(x, y + 26, x + 31, y + 30, kSlate);
+    int black = std::min(2 * std::min(turns, kTimerTurnsCounted), kTimerMaxBlack);
+    FillRect(x + 32 - black, y + 26, x + 31, y + 30, kBlack);
+    FillRect(x + 34, y + 12, x + 65, y + 22, kBackground);
+    DrawText(std::to_string(turns), x + 34, y + 12, kForeground);
+  }
+  UnlockScreen();
+}
