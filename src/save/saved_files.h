@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "play/play_state.h"
+#include "rules/game_state.h"
+
 constexpr int kGameFileSize = 484;
 constexpr int kSettingsFileSize = 52;
 
@@ -19,3 +22,14 @@ std::vector<uint8_t> EncodePrefs();
 // or any value is out of its range.
 bool DecodeGameRecord(const std::vector<uint8_t>& bytes);
 bool DecodePrefs(const std::vector<uint8_t>& bytes);
+
+// The same on records given by the caller, so that both files can be checked
+// before either is taken. On false `out` is untouched.
+std::vector<uint8_t> EncodeGameRecordFrom(const GameRecord& record);
+std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings);
+bool DecodeGameRecordInto(const std::vector<uint8_t>& bytes, GameRecord& out);
+bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out);
+
+// Full paths of the two files inside DataFolder().
+std::string GameFilePath();
+std::string SettingsFilePath();
