@@ -10,8 +10,34 @@ enum : int32_t { Good = 1, FairlyEasy = 2, Obstacle = 3, Spells = 4, Grief = 5, 
 struct AutoplayerWeight {
   int32_t powerScore, baseScore, readyScore, riskyScore, dangerScore, category, endMarker;
 };
-// (Becomes an inline constexpr definition when filled in.)
-extern const AutoplayerWeight kAutoplayerWeights[24];
+// One row per EncounterKind.
+inline constexpr AutoplayerWeight kAutoplayerWeights[24] = {
+    //  power base ready risky danger category end
+    {0, 6, 0, 0, 0, 1, 0},        // Gold
+    {0, 0, -1, -9, -14, 2, 0},    // Door
+    {0, 0, -2, -10, -15, 2, 0},   // Skeleton
+    {0, 0, -2, -10, 0, 2, 0},     // Trap
+    {19, 0, -1, -9, -14, 2, 0},   // Darkness
+    {0, 7, 4, 0, 0, 1, 0},        // Backpack
+    {0, 8, 0, 0, 0, 1, 0},        // Scroll
+    {12, 0, -2, -10, -20, 2, 0},  // Ghost
+    {0, 3, 0, 0, 0, 1, 0},        // Empty
+    {0, 0, 0, 0, 0, 1, 1},        // The End
+    {0, 9, 0, 0, 0, 1, 0},        // Chest
+    {0, 6, 0, 0, 0, 1, 0},        // Fruit
+    {18, 0, 0, 0, -20, 2, 0},     // Thief
+    {16, 0, -2, -10, -20, 2, 0},  // Oozing Filth
+    {0, 0, -1, -9, -15, 2, 0},    // Skeleton King
+    {15, 0, -2, -10, -20, 2, 0},  // Demon
+    {0, 0, -1, -10, -15, 2, 0},   // Double Door
+    {0, 10, 8, 1, -10, 1, 0},     // Locked Chest
+    {0, 8, 0, 0, 0, 1, 0},        // Meat
+    {20, 0, -1, -9, -15, 2, 0},   // Cave
+    {20, 0, 0, 0, -18, 2, 0},     // Master Thief
+    {0, 9, 0, 0, 0, 1, 0},        // Book
+    {0, 0, -2, -10, -15, 2, 0},   // Hypno Eye
+    {0, 7, 0, 0, 0, 2, 0},        // Flower
+};
 
 struct SquareRating {
   int32_t score;
@@ -23,6 +49,8 @@ extern SquareRating ratings[7][7];
 
 void RunAutoplayer();
 void RateSquares();  // fills ratings for the current board and hero
+// The rating of one square, with eyeRow the column's HypnoEyeRow.
+SquareRating RateSquare(int col, int row, int eyeRow);
 bool CategoryAllowed(int32_t category);
 int32_t ColumnValue(int col);
 int ChooseColumn();  // best allowed, meetable column from ratings, -1 none

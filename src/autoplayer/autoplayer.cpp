@@ -1,0 +1,100 @@
+// The autoplayer's loop: rate, choose, show and make the move, upkeep, again.
+#include <cstdint>
+#include <string>
+
+#include "autoplayer/autoplayer.h"
+#include "play/effects.h"
+#include "play/play_state.h"
+#include "platform/platform.h"
+#include "rules/catalogue.h"
+#include "rules/encounters.h"
+#include "rules/game_state.h"
+#include "rules/spells.h"
+#include "rules/upkeep.h"
+
+namespace {
+
+constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles |
+                                   kSwitchGrief | kSwitchSpells;
+constexpr int kHighlightMs = 50;
+
+// What one turn decided: whether it did something, and the square to meet.
+struct Turn {
+  bool acted = false;
+  int targetCol = -1;
+  int targetRow = -1;
+};
+
+void ActOnChoice(Turn& turn) {
+  int col = ChooseColumn();
+  if (col == -1) return;
+  turn.acted = true;
+  turn.targetCol = col;
+  turn.targetRow = 6;
+  // A roaming monster is better struck from afar when the means are there.
+  if (ratings[col][6].category == Category::Grief && TrySpellOn(col, 6)) turn.targetCol = -1;
+}
+
+void GriefPass(Turn& turn, const int eye[kBoardColumns]) {
+  for (int col = 0; col < kBoardColumns && !turn.acted; ++col) {
+    if (IsFinished(col)) continue;
+    if (eye[col] != -1) {
+      turn.acted = TrySpellOn(col, eye[col]) || MeetSquare(col, 6, 0) == 1;
+    } else {
+      turn.acted = TrySpellOn(col, 6);
+    }
+  }
+}
+
+// One turn; returns false when the autoplayer should stop.
+bool PlayTurn() {
+  bool finished = IsScenarioWon() != 0;
+  Turn turn;
+  int eye[kBoardColumns];
+  for (int col = 0; col < kBoardColumns; ++col) eye[col] = HypnoEyeRow(col);
+  if (!finished) {
+    RateSquares();
+    ActOnChoice(turn);
+  }
+  if ((prefs.autoplayFlags & kSwitchGrief) && !turn.acted) GriefPass(turn, eye);
+  if (!turn.acted) return false;
+  bool stopAfterThis = CancelRequested();
+  if (turn.targetCol != -1) {
+    HighlightSquare(turn.targetCol, turn.targetRow, kHighlightMs);
+    MeetSquare(turn.targetCol, turn.targetRow, 0);
+  }
+  RunUpkeep();
+  return !stopAfterThis;
+}
+
+}  // namespace
+
+void RunAutoplayer() {
+  if ((prefs.autoplayFlags & kPlaySwitches) == 0) return;
+  while (PlayTurn()) {
+  }
+}
+
+bool TrySpellOn(int col, int row) {
+  if (!(prefs.autoplayFlags & kSwitchSpells)) return false;
+  int32_t kind = game.columns[col].squares[row];
+  int32_t chance = kEncounterDefs[kind].lightningChance;
+  if (chance != -1) chance += game.skills[Skill::LightningBoost];
+  if (game.stats[Stat::Lightning] > 0 && chance > 0) {
+    StrikeLightning(col, 0);
+    return true;
+  }
+  if (game.stats[Stat::Bombs] > 0 && kind != Enc::TheEnd && kind != Enc::Empty) {
+    DropBomb(col, row, 0);
+    return true;
+  }
+  return false;
+}
+
+bool CancelRequested() {
+  std::string key = ReadKey();
+  if (key == " " || key == kKeyEsc || key == kKeyEnter) return true;
+  MouseState mouse = ReadMouse();
+  // Outside the window every button bit reads as set; that is no click.
+  return mouse.ok && mouse.x != -1 && (mouse.buttons & kLeftButton) != 0;
+}
