@@ -1,0 +1,166 @@
+#!/bin/bash
+# A first start with no saved files: the title picture, the select-game
+# screen, the Intro campaign's first story page, a few moves, "Q" answered
+# Yes; then both files are on disk, and a second start opens on the same
+# board.
+# Usage: first_start.sh PATH_TO_GLOAMDECK
+. "$(dirname "$0")/lib.sh"
+
+binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
+e2e_require import convert compare xwininfo od
+
+e2e_start_xvfb
+
+# Unlike e2e_start_game, no Data folder: the game has to make its own. The
+# second start runs in the same folder, on the files the first one left.
+game_dir="$E2E_TMP/game"
+mkdir -p "$game_dir"
+cp "$binary" "$game_dir/"
+[ -d "$(dirname "$binary")/gfx" ] && cp -r "$(dirname "$binary")/gfx" "$game_dir/"
+start_game() {
+  (cd "$game_dir" && exec "./$(basename "$binary")") >>"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_PID=$!
+  e2e_log "game started, pid $E2E_GAME_PID, in $game_dir"
+}
+
+# Waits up to $2 seconds for window $1 to be titled $3.
+wait_title() {
+  local i
+  for i in $(seq $(($2 * 10))); do
+    [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$3" ] && return 0
+    e2e_game_running || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# The colour of one pixel of an image, as RRGGBB.
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+# The board, (8, 40) to (231, 263), with the counters above its columns
+# (from y 24), of a screenshot of window $1.
+board_shot() {
+  # The pointer off the board, so no square shows the hover look.
+  xdotool mousemove --window "$1" 400 480
+  sleep 0.5
+  e2e_screenshot "$1" "$E2E_TMP/window.png" || e2e_fail "no screenshot"
+  convert "$E2E_TMP/window.png" -crop 224x240+8+24 +repage "$2"
+}
+
+# "Q" and Yes in the confirmation box, which is SDL's own X11 window: not
+# found by xdotool search, so looked up by its title "confirm".
+quit_with_yes() {
+  local box="" i
+  e2e_keys "$1" Q
+  for i in $(seq 100); do
+    box=$(xwininfo -root -tree | awk '/"confirm"/ { print $1; exit }')
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || e2e_fail "no confirmation box after Q"
+  e2e_log "confirmation box $box"
+  sleep 0.3
+  xdotool windowfocus --sync "$box"
+  xdotool key Return
+  e2e_wait_game 10 || e2e_fail "the game still runs after Q and Yes"
+  [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
+}
+
+# --- First start ------------------------------------------------------------
+start_game
+window=$(e2e_find_window "Gloamdeck 1.2" 20)
+[ -n "$window" ] || e2e_fail "no game window"
+sleep 1
+[ ! -e "$game_dir/Data" ] || e2e_fail "a Data folder appeared before anything was saved"
+
+# The title picture fills the window from its top left, and waits.
+e2e_screenshot "$window" "$E2E_TMP/title.png"
+if [ -f "$game_dir/gfx/dtitle.bmp" ]; then
+  size=$(identify -format '%wx%h' "$game_dir/gfx/dtitle.bmp")
+  convert "$E2E_TMP/title.png" -crop "$size+0+0" +repage "$E2E_TMP/title_area.png"
+  differ=$(compare -metric AE "$game_dir/gfx/dtitle.bmp" "$E2E_TMP/title_area.png" null: 2>&1)
+  [ "$differ" = 0 ] || e2e_fail "the window does not show the title picture ($differ pixels differ)"
+  e2e_log "title picture shown"
+else
+  e2e_log "no gfx/dtitle.bmp beside the binary: the title picture is not checked"
+fi
+[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the title picture did not wait"
+
+e2e_keys "$window" space
+wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
+e2e_log "select-game screen"
+
+# Enter starts the chosen game, the Intro campaign, with its first story
+# page over the board: a black page in a brown frame.
+e2e_keys "$window" Return
+sleep 1.5
+e2e_screenshot "$window" "$E2E_TMP/story.png"
+frame=$(pixel "$E2E_TMP/story.png" 7 39)
+page=$(pixel "$E2E_TMP/story.png" 9 41)
+[ "$frame" = 964514 ] && [ "$page" = 000000 ] ||
+  e2e_fail "no story page after Enter (frame $frame, page $page)"
+e2e_log "story page"
+e2e_keys "$window" space
+wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the story page"
+e2e_log "play screen"
+sleep 0.5
+
+# A few moves: the bottom square (row 6, y 232 to 263) of every column; a
+# square the hero cannot pass yet refuses, the others are met.
+for col in 0 1 2 3 4 5 6; do
+  e2e_click "$window" $((8 + 32 * col + 16)) $((40 + 32 * 6 + 16))
+  sleep 0.7
+done
+board_shot "$window" "$E2E_TMP/board1.png"
+quit_with_yes "$window"
+e2e_log "first run ended with code 0"
+
+game_file="$game_dir/Data/DGDP.dat"
+settings_file="$game_dir/Data/DGDG.dat"
+[ -f "$game_file" ] || e2e_fail "no Data/DGDP.dat"
+[ -f "$settings_file" ] || e2e_fail "no Data/DGDG.dat"
+[ "$(stat -c %s "$game_file")" = 484 ] || e2e_fail "DGDP.dat is $(stat -c %s "$game_file") bytes"
+[ "$(stat -c %s "$settings_file")" = 52 ] || e2e_fail "DGDG.dat is $(stat -c %s "$settings_file") bytes"
+screen=$(od -An -t d4 -j 4 -N 4 --endian=little "$settings_file" | tr -d ' ')
+[ "$screen" = 2 ] || e2e_fail "currentScreen is $screen, not 2"
+moves=$(od -An -t d4 -j 476 -N 4 --endian=little "$game_file" | tr -d ' ')
+[ "$moves" -ge 1 ] || e2e_fail "no move was saved (moveCount $moves)"
+e2e_log "DGDP.dat 484 bytes, DGDG.dat 52 bytes, currentScreen 2, $moves moves"
+
+# --- Second start -----------------------------------------------------------
+start_game
+window=$(e2e_find_window "Gloamdeck 1.2" 20)
+[ -n "$window" ] || e2e_fail "no game window on the second start"
+sleep 1
+e2e_keys "$window" space
+sleep 1.5
+[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the second start did not open on the play screen"
+board_shot "$window" "$E2E_TMP/board2.png"
+
+# A Hypno Eye's beam is drawn at random each time, so the columns that hold
+# an eye in rows 0 to 5 (kind 22, read from the saved game) are masked in
+# both shots; everything else must match to the pixel.
+mask=""
+for col in 0 1 2 3 4 5 6; do
+  squares=$(od -An -t d4 -j $((24 + 44 * col + 8)) -N 24 --endian=little "$game_file")
+  for kind in $squares; do
+    if [ "$kind" = 22 ]; then
+      mask="$mask rectangle $((32 * col)),16 $((32 * col + 31)),239"
+      break
+    fi
+  done
+done
+if [ -n "$mask" ]; then
+  e2e_log "masking the columns with an eye:$mask"
+  for shot in board1 board2; do
+    convert "$E2E_TMP/$shot.png" -fill black -draw "$mask" "$E2E_TMP/$shot.png"
+  done
+fi
+differ=$(compare -metric AE "$E2E_TMP/board1.png" "$E2E_TMP/board2.png" null: 2>&1)
+[ "$differ" = 0 ] || e2e_fail "the second start shows another board ($differ pixels differ)"
+e2e_log "the second start shows the same board"
+
+e2e_close_request "$window"
+e2e_wait_game 10 || e2e_fail "the second run did not end on the close request"
+[ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the second run ended with exit code $E2E_GAME_CODE"
+echo "PASS: first start, moves, saved files and the same board on the second start"

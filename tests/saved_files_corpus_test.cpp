@@ -1,0 +1,85 @@
+// Replays the saved-files fuzzer's corpus and every input it ever stopped on,
+// through the same checks the fuzzer makes and through LoadSavedFiles itself.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../fuzz/saved_files_check.h"
+#include "platform/platform.h"
+#include "save/saved_files.h"
+#include "test_support.h"
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using SavedFilesCorpusTest = GameTest;
+
+namespace {
+
+// The inputs live in the source tree, beside this file's folder.
+fs::path FuzzFolder() { return fs::path(__FILE__).parent_path().parent_path() / "fuzz"; }
+
+std::vector<fs::path> Inputs(const fs::path& folder) {
+  std::vector<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+Bytes ReadInput(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Returns whether the pair was taken.
+bool Replay(const fs::path& path) {
+  const Bytes input = ReadInput(path);
+  bool taken = false;
+  EXPECT_EQ(saved_files_check::CheckInput(input.data(), input.size(), &taken), "") << path;
+
+  // The same pair as files on disk: LoadSavedFiles takes exactly what the
+  // decoders take, and takes it as they do.
+  const Bytes decodedGame = EncodeGameRecord();
+  const Bytes decodedPrefs = EncodePrefs();
+  Bytes gameBytes;
+  Bytes settingsBytes;
+  saved_files_check::SplitInput(input.data(), input.size(), gameBytes, settingsBytes);
+  const std::string folder = MakeTempProgramFolder("corpus");
+  MakeFolder(DataFolder());
+  WriteFile(GameFilePath(), gameBytes);
+  WriteFile(SettingsFilePath(), settingsBytes);
+  saved_files_check::SetUpSentinel();
+  const Bytes sentinelGame = EncodeGameRecord();
+  const Bytes sentinelPrefs = EncodePrefs();
+  EXPECT_EQ(LoadSavedFiles(), taken) << path;
+  EXPECT_EQ(EncodeGameRecord(), taken ? decodedGame : sentinelGame) << path;
+  EXPECT_EQ(EncodePrefs(), taken ? decodedPrefs : sentinelPrefs) << path;
+  fs::remove_all(folder);
+  return taken;
+}
+
+}  // namespace
+
+TEST_F(SavedFilesCorpusTest, TheCorpusReplaysCleanly) {
+  const std::vector<fs::path> inputs = Inputs(FuzzFolder() / "corpus");
+  ASSERT_FALSE(inputs.empty()) << "no corpus under " << FuzzFolder();
+  int taken = 0;
+  for (const fs::path& input : inputs) taken += Replay(input) ? 1 : 0;
+  // Both sides of the check are exercised: some pairs taken, some refused.
+  EXPECT_GT(taken, 0);
+  EXPECT_LT(taken, static_cast<int>(inputs.size()));
+}
+
+TEST_F(SavedFilesCorpusTest, EveryInputTheFuzzerStoppedOnReplaysCleanly) {
+  const std::vector<fs::path> inputs = Inputs(FuzzFolder() / "regressions");
+  if (inputs.empty()) GTEST_SKIP() << "the fuzzer has stopped on nothing yet";
+  for (const fs::path& input : inputs) Replay(input);
+}
