@@ -3,3 +3,14 @@
 void RunHelpScreen();
 void DrawKeyLine(int x, int y, const std::string& text);
 void DrawTopicMenu(int row);
+
+// Topics of the help menu, in menu order.
+namespace Topic {
+enum : int { Basic, Keyboard, Encounters, Stats, Skills, Powers, Autoplayer, GetMore, About };
+}
+constexpr int kTopicCount = 9;
+// Pages of a topic: one per item for the four reference topics, else 1.
+int TopicPageCount(int topic);
+bool IsPagedTopic(int topic);
+// Draws one page inside the page frame (the frame itself is the caller's).
+void DrawHelpPage(int topic, int page);

@@ -1,0 +1,186 @@
+// The help pages: the texts and the drawing of each topic's page.
+#include "screens/help.h"
+
+#include "play/screen.h"
+#include "platform/canvas.h"
+#include "rules/catalogue.h"
+#include "rules/spells.h"
+
+namespace {
+
+constexpr int kPageX = 106;
+constexpr int kPageY = 28;
+constexpr int kIconFrameTile = 70;
+constexpr int kStatFrameTile = 55;
+constexpr int kBlockedTile = 58;
+
+struct PageLine {
+  int y;
+  const char* text;
+};
+
+constexpr PageLine kBasicLines[] = {
+    {28, "Your goal is to clear all"},
+    {40, " the columns in a scenario."},
+    {64, "Click on a square at the"},
+    {76, " bottom of the map grid to"},
+    {88, " try and clear it."},
+    {110, "Click on a square in"},
+    {122, " your stats column"},
+    {134, " to cast a spell."},
+};
+
+constexpr PageLine kKeyboardLines[] = {
+    {28, "T: Trading screen"},
+    {40, "Space: Cancel autoplayer"},
+    {52, "Esc: Cancel current mode"},
+    {76, "+: Increase game speed"},
+    {88, "-: Decrease game speed"},
+    {100, "H,?: Help"},
+    {112, "S: High scores"},
+    {124, "P: Prefs Screen"},
+    {136, "R: Quick restart,"},
+    {148, "   same scenario or campaign"},
+    {160, "N: Quit to main menu"},
+    {172, "Q,X,E: exit program"},
+    {196, "Arrow keys: menus on sub-"},
+    {208, " screens (help, new game)"},
+};
+
+constexpr const char* kEncounterTexts[kEncounterCount] = {
+    "Use gold to increase skills. Click the gold picture in the stats bar to the right of the "
+    "map to activate the training and trading screen.",
+    "Takes 1 key to open.",
+    "Takes minor health to defeat.",
+    "Takes medium health when encountered.",
+    "Takes 1 torch to clear.",
+    "Contains keys or torches.",
+    "Gives 1 spell.",
+    "Runs away when met, takes minor health to defeat when trapped.",
+    "An empty space.",
+    "Click this to finish a column.",
+    "Gives 1 spell, gold, health.",
+    "Gives minor health.",
+    "Steals 1 item or health at random.",
+    "Multiplies, destroys items with acid, takes medium health to defeat.",
+    "Takes medium health to defeat.",
+    "Teleports when met, takes medium health to defeat.",
+    "Takes 2 keys to open.",
+    "Takes 1 key to open, gives health, gold, spells.",
+    "Gives medium health.",
+    "Takes 2 torches to explore, has random contents.",
+    "Steals 3 times at random.",
+    "Teaches you a random skill.",
+    "Hides things below it, takes medium health to defeat.",
+    "Gives magic vision, 1 health.",
+};
+
+constexpr const char* kStatTexts[kStatCount] = {
+    "They unlock doors and chests.",
+    "They light up darkness and caves.",
+    "Click it to increase your skills.",
+    "Click it to magically attack things.",
+    "Click it to magically attack a column.",
+    "Click it to expel darkness, monsters.",
+    "Click it to blow up something.",
+    "Click it to get something from afar.",
+    "Must be postive to pass by monsters.",
+};
+
+constexpr const char* kSkillTexts[kSkillCount] = {
+    "Gives a chance to open doors and locked chests for free.",
+    "Gives a chance to stop a thief.",
+    "Makes your shield spell stronger.",
+    "Makes your lighning spell stronger.",
+    "Makes your sun spell stronger.",
+    "Reduces damage taken, and heals you a little.",
+};
+
+constexpr const char* kPowerTexts[kPowerCount] = {
+    "Freely move through the dark, detect mimics, and see below eyes.",
+    "No monsters move, or do secondary effects, like stealing.",
+    "Reduces damage taken by 2/3.",
+};
+
+// The backslashes are line breaks; two make the empty line between paragraphs.
+constexpr const char* kAutoplayerText =
+    "The autoplayer is a feature which can be used to assist in playing the game. Select what "
+    "level you want it to play at, from the prefs screen.\\\\\"Good\" means that it will take "
+    "items that have are beneificial if there is nothing that moves around or does stuff on the "
+    "board.";
+
+constexpr const char* kGetMoreText =
+    "The game's home page and its source code are kept in its project repository, where new "
+    "versions appear first.\\\\The README there lists the controls and tells how to build and "
+    "run the game.";
+
+template <int N>
+void DrawLines(const PageLine (&lines)[N]) {
+  for (const PageLine& line : lines) DrawKeyLine(kPageX, line.y, line.text);
+}
+
+void DrawItemPage(int frameTile, int tile, const char* name, const char* text) {
+  DrawTile(frameTile, kPageX, kPageY, Way::Opaque);
+  DrawTile(tile, kPageX, kPageY, Way::Transparent);
+  DrawText(name, 146, 39, kForeground);
+  DrawWrappedText(text, kPageX, 70, 28, 12);
+}
+
+void DrawFramedIcon(int tile, int x, int y) {
+  DrawTile(kIconFrameTile, x, y, Way::Opaque);
+  DrawTile(tile, x, y, Way::Transparent);
+}
+
+void DrawEncounterPage(int kind) {
+  const EncounterDef& def = kEncounterDefs[kind];
+  DrawItemPage(kIconFrameTile, def.tile, def.name, kEncounterTexts[kind]);
+  constexpr int kIconTop = 216;
+  DrawChanceIcon(StatTile(Stat::Shields), def.shieldChance, 0, 106, kIconTop);
+  DrawChanceIcon(StatTile(Stat::Suns), def.sunChance, 0, 138, kIconTop);
+  DrawChanceIcon(StatTile(Stat::Lightning), def.lightningChance, 0, 170, kIconTop);
+  DrawFramedIcon(StatTile(Stat::Bombs), 234, kIconTop);
+  if (BombCannotAct(kind)) DrawTile(kBlockedTile, 234, kIconTop, Way::Transparent);
+}
+
+void DrawAboutPage() {
+  DrawFramedIcon(kEncounterDefs[Enc::Ghost].tile, 138, 58);
+  DrawFramedIcon(kEncounterDefs[Enc::LockedChest].tile, 202, 58);
+  DrawFramedIcon(kEncounterDefs[Enc::Scroll].tile, 266, 58);
+  DrawCentredText("Gloamdeck", 218, 108);
+}
+
+}  // namespace
+
+int TopicPageCount(int topic) {
+  switch (topic) {
+    case Topic::Encounters: return kEncounterCount;
+    case Topic::Stats: return kStatCount;
+    case Topic::Skills: return kSkillCount;
+    case Topic::Powers: return kPowerCount;
+    default: return 1;
+  }
+}
+
+bool IsPagedTopic(int topic) { return topic >= Topic::Encounters && topic <= Topic::Powers; }
+
+void DrawHelpPage(int topic, int page) {
+  switch (topic) {
+    case Topic::Basic: DrawLines(kBasicLines); break;
+    case Topic::Keyboard: DrawLines(kKeyboardLines); break;
+    case Topic::Encounters: DrawEncounterPage(page); break;
+    case Topic::Stats:
+      // Gold's picture follows the scenario, so the current tile is used.
+      DrawItemPage(kStatFrameTile, StatTile(page), kStatDefs[page].name, kStatTexts[page]);
+      break;
+    case Topic::Skills:
+      DrawItemPage(kIconFrameTile, kSkillDefs[page].tile, kSkillDefs[page].name, kSkillTexts[page]);
+      break;
+    case Topic::Powers:
+      DrawItemPage(kIconFrameTile, kPowerDefs[page].tile, kPowerDefs[page].name, kPowerTexts[page]);
+      break;
+    case Topic::Autoplayer: DrawWrappedText(kAutoplayerText, kPageX, 28, 28, 12); break;
+    case Topic::GetMore: DrawWrappedText(kGetMoreText, kPageX, 26, 28, 10); break;
+    case Topic::About: DrawAboutPage(); break;
+    default: break;
+  }
+}

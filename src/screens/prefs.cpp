@@ -1,0 +1,160 @@
+// The game speed and the preferences screen with the autoplayer switches.
+#include "screens/prefs.h"
+
+#include <cstdint>
+#include <string>
+
+#include "play/buttons.h"
+#include "play/messages.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kSlowest = 0;
+constexpr int kFastest = 6;
+
+constexpr const char* kSpeedNames[kFastest + 1] = {
+    "Slowest", "Slow", "Normal", "Fast", "Very Fast", "Ultra Fast", "Mega fast",
+};
+
+constexpr int kSwitchRows = 7;
+// Only the first two switches are offered here; the others keep their bits.
+constexpr int kShownRows = 2;
+
+constexpr const char* kSwitchLabels[kSwitchRows] = {
+    "Good stuff: ", "Fairly easy: ", "Obstacles: ", "Spells/skills: ", "\"Grief\": ", "Restart: ",
+    "Skip text: ",
+};
+// Row r allows autoplayer category r + 1; rows 3 and 4 are not in bit order.
+constexpr uint32_t kSwitchBits[kSwitchRows] = {
+    kSwitchGoodStuff, kSwitchFairlyEasy, kSwitchObstacles, kSwitchSpells, kSwitchGrief,
+    kSwitchRestart, kSwitchSkipText,
+};
+
+Button& SwitchButton(int row) { return buttons[Target::SwitchFirst + row]; }
+
+void DrawSwitchRow(int row) {
+  const Button& b = SwitchButton(row);
+  bool on = (prefs.autoplayFlags & kSwitchBits[row]) != 0;
+  LockScreen();
+  DrawButton(b);
+  FillRect(158, b.top, 308, b.top + 16, kBlack);
+  DrawText(std::string(kSwitchLabels[row]) + (on ? "On " : "Off"), 162, b.top + 4, on ? kYellow : kSlate);
+  UnlockScreen();
+}
+
+void DrawSpeedName() {
+  LockScreen();
+  FillRect(164, 126, 244, 138, kBlack);
+  DrawCentredText(GameSpeedName(prefs.gameSpeed), 204, 129);
+  UnlockScreen();
+}
+
+bool ClosesScreen(const std::string& key) {
+  return key == kKeyEsc || key == kKeyClose || key == "Q" || key == "q" || key == kKeyEnter ||
+         key == " ";
+}
+
+void SetUp() {
+  SetWindowTitle("Preferences");
+  LockScreen();
+  Button& done = buttons[Target::Done];
+  done.left = 180;
+  done.top = 338;
+  DrawBoxOnTexture(84, 100, 240, 270);
+  prefs.currentScreen = Screen::Prefs;
+  done.caption = "Done";
+  DrawButton(done);
+  DrawButton(buttons[Target::SpeedUp]);
+  DrawButton(buttons[Target::SpeedDown]);
+  DrawText("Autoplayer", 160, 162, kForeground);
+  for (int r = kShownRows; r < kSwitchRows; ++r) SwitchButton(r).hidden = true;
+  for (int r = 0; r < kShownRows; ++r) DrawSwitchRow(r);
+  DrawText("Game speed", 164, 112, kForeground);
+  DrawSpeedName();
+  UnlockScreen();
+  pressedTarget = -1;
+  clickedButton = -1;
+}
+
+// Returns true when the screen closes.
+bool HandleClick() {
+  int target = clickedButton;
+  clickedButton = -1;
+  if (target == Target::Done) return true;
+  if (target == Target::SpeedUp) {
+    RaiseGameSpeed(false);
+    DrawSpeedName();
+  } else if (target == Target::SpeedDown) {
+    LowerGameSpeed(false);
+    DrawSpeedName();
+  } else if (target >= Target::SwitchFirst && target <= Target::SwitchLast) {
+    int row = target - Target::SwitchFirst;
+    prefs.autoplayFlags ^= kSwitchBits[row];
+    DrawSwitchRow(row);
+  }
+  return false;
+}
+
+// Returns true when the screen closes.
+bool HandleKey(const std::string& key) {
+  if (ClosesScreen(key)) return true;
+  if (key == "+") {
+    RaiseGameSpeed(false);
+    DrawSpeedName();
+  } else if (key == "-") {
+    LowerGameSpeed(false);
+    DrawSpeedName();
+  }
+  return false;
+}
+
+// The play screen's status line; the lock makes the message show at once.
+void Announce(const std::string& text) {
+  LockScreen();
+  ShowMessage(text, 1);
+  UnlockScreen();
+}
+
+}  // namespace
+
+const char* GameSpeedName(int speed) {
+  if (speed < kSlowest || speed > kFastest) return "";
+  return kSpeedNames[speed];
+}
+
+void RaiseGameSpeed(bool announce) {
+  if (prefs.gameSpeed < kFastest) {
+    ++prefs.gameSpeed;
+    if (announce) Announce(std::string("Game speed increased to ") + GameSpeedName(prefs.gameSpeed) + ".");
+  } else if (announce) {
+    Announce("Game speed at maximum.");
+  }
+}
+
+void LowerGameSpeed(bool announce) {
+  if (prefs.gameSpeed > kSlowest) {
+    --prefs.gameSpeed;
+    if (announce) Announce(std::string("Game speed decreased to ") + GameSpeedName(prefs.gameSpeed) + ".");
+  } else if (announce) {
+    Announce("Game speed at minimum.");
+  }
+}
+
+void RunPrefsScreen() {
+  SetUp();
+  for (;;) {
+    if (PollMouse()) {
+      if (clickedButton != -1 && HandleClick()) break;
+    } else if (HandleKey(ReadKey())) {
+      break;
+    }
+    SleepMs(1);
+  }
+  pressedTarget = -1;
+  clickedButton = -1;
+}

@@ -1,0 +1,56 @@
+// The high-scores screen: no table yet, only how a score is counted.
+#include "screens/scores.h"
+
+#include <string>
+
+#include "play/buttons.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/platform.h"
+
+namespace {
+
+const char* const kInformation =
+    "This screen keeps no table of high scores yet.\\\\When a scenario ends, its score is "
+    "shown above the board. It is counted from what the hero has left: the gold, the items "
+    "and the health in the stats column are added up, divided by the number of moves made, "
+    "and multiplied by 1000. In a campaign the moves of every scenario played so far count.\\\\"
+    "So a hero who gathers much and wastes few moves scores high.";
+
+bool ClosesScreen(const std::string& key) {
+  return key == kKeyEsc || key == kKeyClose || key == "Q" || key == "q" || key == kKeyEnter ||
+         key == " ";
+}
+
+}  // namespace
+
+void RunScoresScreen() {
+  SetWindowTitle("High scores");
+  LockScreen();
+  prefs.currentScreen = Screen::Scores;
+  Button& ok = buttons[Target::Done];
+  ok.left = 185;
+  ok.top = 464;
+  ok.caption = "OK";
+  DrawHeaderBand(488);
+  DrawButton(ok);
+  ok.pressedCol = -1;
+  clickedButton = -1;
+  pressedTarget = -1;
+  DrawPanel(8, 32, 400, 456);
+  DrawWrappedText(kInformation, 16, 40, 50, 12);
+  UnlockScreen();
+
+  for (;;) {
+    if (PollMouse()) {
+      if (clickedButton == Target::Done) break;
+      clickedButton = -1;
+    } else if (ClosesScreen(ReadKey())) {
+      break;
+    }
+    SleepMs(1);
+  }
+  pressedTarget = -1;
+  clickedButton = -1;
+}

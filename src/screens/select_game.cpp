@@ -1,0 +1,318 @@
+// The start menu: campaign or single scenario, the hero's name, Start or Exit.
+#include "screens/select_game.h"
+
+#include <cstring>
+#include <string>
+
+#include "play/buttons.h"
+#include "play/main_loop.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+#include "scenarios/campaign.h"
+#include "scenarios/tables.h"
+
+namespace {
+
+constexpr int kCampaignMode = 0;
+constexpr int kScenarioMode = 1;
+constexpr int kListLastRow[2] = {kCampaignCount - 1, kScenarioCount - 1};
+
+constexpr int kNameX = 16;
+constexpr int kNameY = 178;
+constexpr int kNameTyped = 17;   // the most characters typing may reach
+constexpr int kNameStored = 20;  // the most the settings keep
+constexpr int kBlinkPhase = 200; // passes per phase of the cursor
+
+const char* const kInformation =
+    "Choose how to play with the two tabs at the top: a Campaign leads one "
+    "hero through several scenarios in a row, a Scenario is a single board. "
+    "Pick one from the list on the right, with a click or with the Up and "
+    "Down arrow keys; Left and Right switch between campaigns and "
+    "scenarios.\\\\Type your hero's name in the box, Backspace to take a "
+    "letter back.\\\\Press Enter or click Start to begin, and Esc or Exit "
+    "to leave the game.";
+
+struct SelectState {
+  int listMode = kCampaignMode;
+  int selection[2] = {0, 0};
+  int lastRow = -1;
+  int lastMode = -1;
+  std::string name;  // one character per key typed
+  int blinkCount = 0;
+};
+
+std::string TrimSpaces(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+std::string StoredHeroName() {
+  return std::string(prefs.chosenHeroName, strnlen(prefs.chosenHeroName, sizeof prefs.chosenHeroName));
+}
+
+// The game's name keeps to the font's printable characters; other key texts
+// (function keys, Tab, control characters) would draw as nothing.
+bool IsNameCharacter(const std::string& key) {
+  if (key.size() != 1) return false;
+  unsigned char c = static_cast<unsigned char>(key[0]);
+  return c >= 32 && c <= 126;
+}
+
+void DrawCursor(int n, uint32_t colour) {
+  int x = kNameX + 8 * n;
+  FillRect(x + 2, 180, x + 5, 184, colour);
+}
+
+void ClearNameCell(int n) {
+  int x = kNameX + 8 * n;
+  FillRect(x, 173, x + 15, 191, kBlack);
+}
+
+void DrawDescriptionFrame(int iconTile, const char* name, int difficulty) {
+  DrawPanel(8, 32, 252, 128);
+  DrawTile(70, 212, 40, Way::Opaque);
+  DrawTile(iconTile, 212, 40, Way::Transparent);
+  DrawText(name, 16, 40, kYellow);
+  DrawText(DifficultyName(difficulty), 16, 92, kWhite);
+}
+
+void DrawCampaignPanel(int row) {
+  const Campaign& c = kCampaignTable[row];
+  DrawDescriptionFrame(c.iconTile, c.name, c.difficulty);
+  DrawWrappedText(StoryText(row, 0), 16, 60, 25, 12);
+  DrawText(std::to_string(c.scenarioCount) + " scenarios", 16, 102, kWhite);
+}
+
+void DrawScenarioPanel(int row) {
+  const Scenario& s = kScenarioTable[kScenarioListOrder[row]];
+  DrawDescriptionFrame(s.iconTile, s.name, s.difficulty);
+}
+
+void SetUp(SelectState& st) {
+  SetWindowTitle("Select a game");
+  LockScreen();
+  ClearScreen();
+  prefs.currentScreen = Screen::SelectGame;
+  Button& start = buttons[Target::Done];
+  Button& exitButton = buttons[Target::Second];
+  start.left = 204;
+  start.top = 200;
+  exitButton.left = 140;
+  exitButton.top = 200;
+  buttons[Target::ModeChoice].left = 8;
+  buttons[Target::ModeChoice].top = 8;
+  DrawHeaderBand(479);
+  DrawPanel(8, 224, 400, 474);
+  DrawWrappedText(kInformation, 16, 230, 47, 12);
+  buttons[Target::GameList].top = 32;
+  start.caption = "Start";
+  DrawButton(start);
+  exitButton.caption = "Exit";
+  DrawButton(exitButton);
+
+  if (prefs.chosenCampaign == -1) {
+    st.listMode = kScenarioMode;
+    st.selection[kCampaignMode] = 0;
+  } else {
+    st.listMode = kCampaignMode;
+    st.selection[kCampaignMode] = prefs.chosenCampaign;
+  }
+  st.selection[kScenarioMode] = prefs.chosenScenario >= 0 ? prefs.chosenScenario : 0;
+
+  buttons[Target::ModeChoice].selected = st.listMode;
+  buttons[Target::GameList].selected = st.selection[st.listMode];
+  start.pressedCol = -1;
+  exitButton.pressedCol = -1;
+  clickedButton = -1;
+  pressedTarget = -1;
+
+  DrawPanel(8, 172, 252, 192);
+  DrawText("Hero Name:", 16, 162, kForeground);
+  st.name = TrimSpaces(StoredHeroName());
+  DrawText(st.name, kNameX, kNameY, kForeground);
+  DrawCursor(static_cast<int>(st.name.size()), kYellow);
+  UnlockScreen();
+}
+
+// Step 1 of a pass: redraw the selector, list and panel when the choice moved.
+void RedrawChoice(SelectState& st) {
+  int row = st.selection[st.listMode];
+  if (row == st.lastRow && st.listMode == st.lastMode) return;
+  Button& list = buttons[Target::GameList];
+  Button& selector = buttons[Target::ModeChoice];
+  // The list drawing reads the mode from the selector, so set it first.
+  selector.selected = st.listMode;
+  LockScreen();
+  DrawModeSelector(st.listMode);
+  DrawGameList(row);
+  if (st.listMode == kCampaignMode) {
+    DrawCampaignPanel(row);
+  } else {
+    DrawScenarioPanel(row);
+  }
+  UnlockScreen();
+  st.lastRow = row;
+  st.lastMode = st.listMode;
+  list.selected = row;
+  list.pressedRow = row;
+  selector.pressedCol = st.listMode;
+}
+
+void StartGame(SelectState& st) {
+  std::string name = TrimSpaces(st.name).substr(0, kNameStored);
+  std::memset(prefs.chosenHeroName, 0, sizeof prefs.chosenHeroName);
+  std::memcpy(prefs.chosenHeroName, name.data(), name.size());
+  if (st.listMode == kCampaignMode) {
+    prefs.chosenCampaign = st.selection[kCampaignMode];
+  } else {
+    prefs.chosenCampaign = -1;
+    prefs.chosenScenario = st.selection[kScenarioMode];
+  }
+  pressedTarget = -1;
+  clickedButton = -1;
+  StartNewGame();
+}
+
+[[noreturn]] void ExitGame() {
+  ShutDown();
+  ExitProcess(0);
+}
+
+// Returns true when the game was started.
+bool HandleClick(SelectState& st) {
+  const Button& list = buttons[Target::GameList];
+  const Button& selector = buttons[Target::ModeChoice];
+  if (list.pressedRow != st.selection[st.listMode]) st.selection[st.listMode] = list.pressedRow;
+  if (selector.pressedCol != st.listMode) st.listMode = selector.pressedCol;
+  if (clickedButton == Target::Done) {
+    StartGame(st);
+    return true;
+  }
+  if (clickedButton == Target::Second) ExitGame();
+  clickedButton = -1;
+  return false;
+}
+
+void TypeBackspace(SelectState& st) {
+  LockScreen();
+  if (!st.name.empty()) {
+    st.name.pop_back();
+    ClearNameCell(static_cast<int>(st.name.size()));
+  }
+  DrawCursor(static_cast<int>(st.name.size()), kYellow);
+  UnlockScreen();
+}
+
+void TypeCharacter(SelectState& st, const std::string& key) {
+  LockScreen();
+  int n = static_cast<int>(st.name.size());
+  if (n < kNameTyped) {
+    ClearNameCell(n);
+    DrawText(key, kNameX + 8 * n, kNameY, kForeground);
+    st.name += key;
+  }
+  DrawCursor(static_cast<int>(st.name.size()), kYellow);
+  UnlockScreen();
+}
+
+void Blink(SelectState& st) {
+  ++st.blinkCount;
+  int n = static_cast<int>(st.name.size());
+  if (st.blinkCount == kBlinkPhase) {
+    LockScreen();
+    DrawCursor(n, kDimGrey);
+    UnlockScreen();
+  } else if (st.blinkCount == 2 * kBlinkPhase) {
+    LockScreen();
+    DrawCursor(n, kYellow);
+    UnlockScreen();
+    st.blinkCount = 0;
+  }
+}
+
+int Wrapped(int value, int last) {
+  if (value < 0) return last;
+  if (value > last) return 0;
+  return value;
+}
+
+// Step 3 of a pass. Returns true when the game was started.
+bool HandleKey(SelectState& st, const std::string& key) {
+  int& row = st.selection[st.listMode];
+  if (key == kKeyUp) {
+    row = Wrapped(row - 1, kListLastRow[st.listMode]);
+  } else if (key == kKeyDown) {
+    row = Wrapped(row + 1, kListLastRow[st.listMode]);
+  } else if (key == kKeyRight) {
+    st.listMode = Wrapped(st.listMode + 1, kScenarioMode);
+  } else if (key == kKeyLeft) {
+    st.listMode = Wrapped(st.listMode - 1, kScenarioMode);
+  } else if (key == kKeyEsc || key == kKeyClose) {
+    ExitGame();
+  } else if (key == kKeyEnter) {
+    StartGame(st);
+    return true;
+  } else {
+    if (key == kKeyBackspace) {
+      TypeBackspace(st);
+    } else if (IsNameCharacter(key)) {
+      TypeCharacter(st, key);
+    }
+    Blink(st);
+  }
+  return false;
+}
+
+}  // namespace
+
+void DrawModeSelector(int cell) {
+  static const char* const kCaptions[2] = {"Campaign", "Scenario"};
+  LockScreen();
+  for (int i = 0; i < 2; ++i) {
+    int x1 = 8 + 78 * i;
+    int x2 = x1 + 78;
+    bool current = i == cell;
+    FillRect(x1, 8, x2, 24, current ? kButtonFrame : kDimGrey);
+    FrameRect(x1, 8, x2 + 1, 25, kBlack);
+    FrameRect(x1, 8, x2, 24, kButtonFrame);
+    int length = static_cast<int>(std::strlen(kCaptions[i]));
+    DrawText(kCaptions[i], x1 + 39 - 4 * length, 13, current ? kDimGrey : kButtonFrame);
+  }
+  UnlockScreen();
+}
+
+void DrawGameList(int row) {
+  Button& list = buttons[Target::GameList];
+  bool campaigns = buttons[Target::ModeChoice].selected == kCampaignMode;
+  int rows = campaigns ? kCampaignCount : kScenarioCount;
+  list.height = 10 * rows;
+  LockScreen();
+  DrawPanel(259, 31, 401, 193);
+  for (int r = 0; r < rows; ++r) {
+    int y = 32 + 10 * r;
+    bool highlighted = r == row;
+    FillRect(260, y, 400, y + 10, highlighted ? kButtonFrame : kBlack);
+    const char* name = campaigns ? kCampaignTable[r].name : kScenarioTable[kScenarioListOrder[r]].name;
+    DrawText(name, 268, y + 2, highlighted ? kDimGrey : kButtonFrame);
+  }
+  UnlockScreen();
+}
+
+void RunSelectGameScreen() {
+  SelectState st;
+  SetUp(st);
+  for (;;) {
+    RedrawChoice(st);
+    if (PollMouse()) {
+      if (HandleClick(st)) return;
+    } else if (HandleKey(st, ReadKey())) {
+      return;
+    }
+    SleepMs(1);
+  }
+}

@@ -1,0 +1,166 @@
+// The help screen, driven by scripted keys and clicks.
+#include <string>
+#include <vector>
+
+#include "play/buttons.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "rules/catalogue.h"
+#include "screens/help.h"
+#include "screen_checks.h"
+#include "test_support.h"
+
+namespace {
+
+class HelpTest : public GameTest {
+ protected:
+  static void Run(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) QueueKey(key);
+    QueueKey("q");
+    RunHelpScreen();
+  }
+};
+
+// An item page shows the item's name beside its picture.
+bool PageNamed(const std::string& name) { return ShowsText(name, 146, 39, kForeground, kBlack); }
+
+constexpr int kNextX = 273 + 32, kPrevX = 98 + 32, kPageButtonY = 264 + 8;
+
+int MenuRowY(int row) { return 20 + 16 * row; }
+
+TEST_F(HelpTest, OpensOnEncountersAtGoldWithBothPageButtons) {
+  Run({});
+  EXPECT_EQ(WindowTitle(), "Help");
+  EXPECT_EQ(prefs.currentScreen, Screen::Help);
+  EXPECT_TRUE(PageNamed("Gold"));
+  EXPECT_FALSE(buttons[Target::NextPage].hidden);
+  EXPECT_FALSE(buttons[Target::PrevPage].hidden);
+  EXPECT_EQ(Pixel(kNextX, 264 + 2), kDimGrey);
+  EXPECT_EQ(Pixel(kPrevX, 264 + 2), kDimGrey);
+  EXPECT_EQ(Pixel(80, MenuRowY(Topic::Encounters) + 2), kButtonFrame);
+  EXPECT_EQ(Pixel(80, MenuRowY(Topic::Basic) + 2), kDimGrey);
+  EXPECT_EQ(buttons[Target::Done].caption, "OK");
+}
+
+TEST_F(HelpTest, PagesWrapAtBothEnds) {
+  ASSERT_STREQ(kEncounterDefs[Enc::Flower].name, "Flower");
+  struct Case {
+    std::vector<std::string> keys;
+    const char* page;
+  };
+  const Case cases[] = {
+      {{kKeyLeft}, "Flower"},
+      {{kKeyLeft, kKeyRight}, "Gold"},
+      {{kKeyRight, kKeyRight}, "Skeleton"},
+      // Stats has nine pages: Left on Keys shows Health.
+      {{kKeyDown, kKeyLeft}, "Health"},
+      {{kKeyDown, kKeyDown, kKeyDown, kKeyLeft, kKeyLeft, kKeyLeft}, "Magic sight"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    Run(c.keys);
+    EXPECT_TRUE(PageNamed(c.page));
+  }
+}
+
+TEST_F(HelpTest, PageButtonsOnlyOnPagedTopics) {
+  for (int topic = 0; topic < kTopicCount; ++topic) {
+    SCOPED_TRACE(topic);
+    std::vector<std::string> keys;
+    for (int t = Topic::Encounters; t < topic; ++t) keys.push_back(kKeyDown);
+    for (int t = Topic::Encounters; t > topic; --t) keys.push_back(kKeyUp);
+    Run(keys);
+    bool paged = topic >= Topic::Encounters && topic <= Topic::Powers;
+    EXPECT_EQ(buttons[Target::NextPage].hidden, !paged);
+    EXPECT_EQ(buttons[Target::PrevPage].hidden, !paged);
+    uint32_t face = paged ? kDimGrey : kBackground;
+    EXPECT_EQ(Pixel(kNextX, 264 + 2), face);
+    EXPECT_EQ(Pixel(kPrevX, 264 + 2), face);
+    // Erased with the shadow: the pixel just past the bottom right corner.
+    if (!paged) {
+      EXPECT_EQ(Pixel(273 + 65, 264 + 17), kBackground);
+    }
+  }
+}
+
+TEST_F(HelpTest, TopicKeepsItsPageWithinAVisitOnly) {
+  Run({kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyUp});
+  EXPECT_TRUE(PageNamed(kEncounterDefs[5].name));
+  EXPECT_TRUE(PageNamed("Backpack"));
+  Run({});
+  EXPECT_TRUE(PageNamed("Gold"));
+}
+
+TEST_F(HelpTest, TopicsWrapBetweenBasicAndAbout) {
+  Run({kKeyUp, kKeyUp, kKeyUp});
+  EXPECT_TRUE(ShowsText("Gloamdeck", 218 - 36, 108, kForeground, kBlack));
+  EXPECT_EQ(Pixel(80, MenuRowY(Topic::About) + 2), kButtonFrame);
+  Run({kKeyUp, kKeyUp, kKeyUp, kKeyDown});
+  EXPECT_TRUE(ShowsText("Your goal is to clear all", 106, 28, kForeground, kBlack));
+  EXPECT_TRUE(ShowsText(" to cast a spell.", 106, 134, kForeground, kBlack));
+}
+
+TEST_F(HelpTest, KeyboardPageHighlightsKeyNames) {
+  Run({kKeyUp});
+  EXPECT_TRUE(ShowsText("Arrow keys", 106, 196, kYellow, kBlack));
+  EXPECT_TRUE(ShowsText(": menus on sub-", 106 + 80, 196, kForeground, kBlack));
+  EXPECT_TRUE(ShowsText("H,?", 106, 100, kYellow, kBlack));
+  EXPECT_TRUE(ShowsText("   same scenario or campaign", 106, 148, kForeground, kBlack));
+  EXPECT_TRUE(ShowsText(" screens (help, new game)", 106, 208, kForeground, kBlack));
+}
+
+TEST_F(HelpTest, KeyLineColoursOnlyWhatPrecedesTheFirstColon) {
+  FillScreen(kBlack);
+  DrawKeyLine(10, 10, "A:b:c");
+  DrawKeyLine(10, 30, "no colon here");
+  EXPECT_TRUE(ShowsText("A", 10, 10, kYellow, kBlack));
+  EXPECT_TRUE(ShowsText(":b:c", 18, 10, kForeground, kBlack));
+  EXPECT_TRUE(ShowsText("no colon here", 10, 30, kForeground, kBlack));
+}
+
+TEST_F(HelpTest, TopicMenuCentresCaptionsHalvesToEven) {
+  // x = 46.5 - 4 * length, halves to the even neighbour.
+  struct Row {
+    const char* caption;
+    int x;
+  };
+  const Row rows[kTopicCount] = {{"Basic", 26},  {"Keyboard", 14}, {"Encounters", 6},
+                                 {"Stats", 26},  {"Skills", 22},   {"Powers", 22},
+                                 {"Autoplayer", 6}, {"Get more", 14}, {"About", 26}};
+  DrawTopicMenu(Topic::Skills);
+  for (int r = 0; r < kTopicCount; ++r) {
+    SCOPED_TRACE(rows[r].caption);
+    bool highlighted = r == Topic::Skills;
+    EXPECT_TRUE(ShowsText(rows[r].caption, rows[r].x, MenuRowY(r) + 5, highlighted ? kDimGrey : kButtonFrame,
+                          highlighted ? kButtonFrame : kDimGrey));
+    EXPECT_EQ(Pixel(89, MenuRowY(r) + 8), kBlack);  // the shadow line
+  }
+}
+
+TEST_F(HelpTest, ClicksChooseTopicTurnPagesAndClose) {
+  QueueClick(40, MenuRowY(Topic::Stats) + 8);
+  QueueClick(kNextX, kPageButtonY);
+  QueueClick(kNextX, kPageButtonY);
+  QueueClick(kPrevX, kPageButtonY);
+  QueueClick(194 + 24, 294 + 8);  // OK
+  RunHelpScreen();
+  EXPECT_TRUE(PageNamed("Torches"));
+  EXPECT_EQ(Pixel(80, MenuRowY(Topic::Stats) + 2), kButtonFrame);
+  EXPECT_EQ(pressedTarget, -1);
+  EXPECT_EQ(clickedButton, -1);
+}
+
+TEST_F(HelpTest, EveryClosingKeyCloses) {
+  for (const std::string& key : {kKeyEsc, kKeyClose, std::string("Q"), std::string("q"), kKeyEnter, std::string(" ")}) {
+    SCOPED_TRACE(key);
+    QueueKey("z");  // ignored
+    QueueKey(key);
+    RunHelpScreen();
+    EXPECT_EQ(QueuedKeysLeft(), 0);
+  }
+}
+
+}  // namespace

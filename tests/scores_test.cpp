@@ -1,0 +1,72 @@
+// The high-scores screen.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "play/buttons.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/canvas.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "screen_checks.h"
+#include "screens/scores.h"
+#include "test_support.h"
+
+namespace {
+
+using ScoresTest = GameTest;
+
+TEST_F(ScoresTest, OpensWithTitlePanelAndOk) {
+  QueueKey("q");
+  RunScoresScreen();
+  EXPECT_EQ(WindowTitle(), "High scores");
+  EXPECT_EQ(prefs.currentScreen, Screen::Scores);
+  const Button& ok = buttons[Target::Done];
+  EXPECT_EQ(ok.left, 185);
+  EXPECT_EQ(ok.top, 464);
+  EXPECT_EQ(ok.caption, "OK");
+  EXPECT_EQ(Pixel(8, 32), kSlate);      // the panel's frame
+  EXPECT_EQ(Pixel(400, 456), kSlate);
+  EXPECT_EQ(Pixel(185 + 2, 464 + 2), kDimGrey);  // the button's face
+  // The information text starts at the panel's first line.
+  EXPECT_GT(CountColour(16, 40, 399, 47, kForeground), 0);
+}
+
+TEST_F(ScoresTest, LowerCaseQAndSpaceCloseAndArrowsChangeNothing) {
+  for (const std::string& key : {std::string("q"), std::string(" ")}) {
+    SCOPED_TRACE(key);
+    QueueKey(key);
+    RunScoresScreen();
+    EXPECT_EQ(QueuedKeysLeft(), 0);
+  }
+  QueueKey("q");
+  RunScoresScreen();
+  const Image first = Canvas();
+  unsigned char before[sizeof game];
+  std::memcpy(before, &game, sizeof game);
+  for (const std::string& key : {kKeyUp, kKeyDown, kKeyLeft, kKeyRight, std::string("x"), std::string("q")}) {
+    QueueKey(key);
+  }
+  RunScoresScreen();
+  EXPECT_EQ(QueuedKeysLeft(), 0);
+  EXPECT_EQ(Canvas().pixels, first.pixels);
+  EXPECT_EQ(std::memcmp(before, &game, sizeof game), 0);
+}
+
+TEST_F(ScoresTest, OtherClosingKeysAndTheOkButton) {
+  for (const std::string& key : {kKeyEsc, kKeyClose, std::string("Q"), kKeyEnter}) {
+    SCOPED_TRACE(key);
+    QueueKey(key);
+    RunScoresScreen();
+    EXPECT_EQ(QueuedKeysLeft(), 0);
+  }
+  QueueClick(185 + 24, 464 + 8);
+  RunScoresScreen();
+  EXPECT_EQ(clickedButton, -1);
+  EXPECT_EQ(pressedTarget, -1);
+}
+
+}  // namespace

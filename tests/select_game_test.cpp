@@ -1,0 +1,216 @@
+// The start menu, driven by scripted keys and clicks.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "play/buttons.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "save/saved_files.h"
+#include "scenarios/tables.h"
+#include "screens/select_game.h"
+#include "screen_checks.h"
+#include "test_support.h"
+
+namespace {
+
+class SelectGameTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    // Boards are built from random draws, and a campaign's story page would
+    // wait for a key of its own; neither is this screen's business.
+    AllowFreeRolls(7);
+    prefs.autoplayFlags |= kSwitchSkipText;
+  }
+
+  static void SetHeroName(const char* name) {
+    std::memset(prefs.chosenHeroName, 0, sizeof prefs.chosenHeroName);
+    std::strncpy(prefs.chosenHeroName, name, sizeof prefs.chosenHeroName - 1);
+  }
+
+  static void Run(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) QueueKey(key);
+    RunSelectGameScreen();
+  }
+};
+
+constexpr int kListRowY = 32;  // top of the game list's first row
+constexpr int kCursorY = 182;
+
+int CursorX(int n) { return 16 + 8 * n + 3; }
+
+TEST_F(SelectGameTest, DefaultSettingsOpenOnIntroWithAlistair) {
+  Run({kKeyEnter});
+  EXPECT_EQ(WindowTitle(), "Select a game");
+  EXPECT_EQ(prefs.currentScreen, Screen::SelectGame);
+  // Campaign mode: the first selector cell is the light one, the list has
+  // three rows, and the first of them (Intro) is highlighted.
+  EXPECT_EQ(Pixel(10, 10), kButtonFrame);
+  EXPECT_EQ(Pixel(88, 10), kDimGrey);
+  EXPECT_EQ(buttons[Target::GameList].height, 30);
+  EXPECT_EQ(Pixel(396, kListRowY + 1), kButtonFrame);
+  EXPECT_EQ(Pixel(396, kListRowY + 11), kBlack);
+  EXPECT_TRUE(ShowsText("Intro", 268, kListRowY + 2, kDimGrey, kButtonFrame));
+  EXPECT_TRUE(ShowsText("Intro", 16, 40, kYellow, kBlack));
+  EXPECT_TRUE(ShowsText("Alistair", 16, 178, kForeground, kBlack));
+  EXPECT_EQ(Pixel(CursorX(8), kCursorY), kYellow);
+  // Enter started the highlighted campaign with that hero.
+  EXPECT_EQ(prefs.chosenCampaign, 0);
+  EXPECT_EQ(game.campaignIndex, 0);
+  EXPECT_STREQ(game.heroName, "Alistair");
+  EXPECT_STREQ(prefs.chosenHeroName, "Alistair");
+}
+
+struct ChoiceCase {
+  const char* what;
+  int32_t campaign;  // the saved choice the screen opens on
+  int32_t scenario;
+  std::vector<std::string> keys;  // Enter follows
+  int32_t wantCampaign;
+  int32_t wantScenario;
+};
+
+TEST_F(SelectGameTest, ArrowKeysWrapAndEachModeKeepsItsRow) {
+  ASSERT_STREQ(kCampaignTable[2].name, "Thieves");
+  ASSERT_STREQ(kScenarioTable[kScenarioListOrder[0]].name, "Treasury");
+  ASSERT_STREQ(kScenarioTable[kScenarioListOrder[6]].name, "Dungeon");
+  const ChoiceCase cases[] = {
+      {"Up on Intro gives Thieves", 0, 0, {kKeyUp}, 2, 0},
+      {"Down on Thieves gives Intro", 2, 0, {kKeyDown}, 0, 0},
+      {"Down on Dungeon gives Treasury", -1, 6, {kKeyDown}, -1, 0},
+      {"Up on Treasury gives Dungeon", -1, 0, {kKeyUp}, -1, 6},
+      {"Right switches to scenarios", 0, 5, {kKeyRight}, -1, 5},
+      {"Left wraps to scenarios", 0, 5, {kKeyLeft}, -1, 5},
+      {"Right wraps to campaigns", -1, 5, {kKeyRight}, 0, 5},
+      {"campaign row kept across a switch", 0, 3, {kKeyDown, kKeyRight, kKeyDown, kKeyLeft}, 1, 3},
+      {"scenario row kept across a switch", 0, 3, {kKeyDown, kKeyRight, kKeyDown, kKeyLeft, kKeyRight}, -1, 4},
+      {"a negative saved scenario reads as 0", -1, -4, {}, -1, 0},
+  };
+  for (const ChoiceCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    prefs.chosenCampaign = c.campaign;
+    prefs.chosenScenario = c.scenario;
+    std::vector<std::string> keys = c.keys;
+    keys.push_back(kKeyEnter);
+    Run(keys);
+    EXPECT_EQ(prefs.chosenCampaign, c.wantCampaign);
+    EXPECT_EQ(prefs.chosenScenario, c.wantScenario);
+    EXPECT_EQ(game.campaignIndex, c.wantCampaign);
+    if (c.wantCampaign == -1) {
+      EXPECT_EQ(game.scenarioIndex, kScenarioListOrder[c.wantScenario]);
+    }
+  }
+}
+
+struct NameCase {
+  const char* what;
+  const char* stored;
+  std::vector<std::string> keys;  // Enter follows
+  const char* want;
+};
+
+TEST_F(SelectGameTest, NameEntry) {
+  const NameCase cases[] = {
+      {"an eighteenth character is refused, Backspace takes the seventeenth", "Alistair",
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "Z", kKeyBackspace}, "AlistairABCDEFGH"},
+      {"keys that are no printable character are ignored", "  Ann ", {"\t", "\xff;", "\x01", "e"}, "Anne"},
+      {"Backspace on an empty name does nothing", "Bo", {kKeyBackspace, kKeyBackspace, kKeyBackspace, "K"}, "K"},
+      {"a name of spaces is stored empty", "Bo", {kKeyBackspace, kKeyBackspace, " ", " "}, ""},
+      {"a long stored name takes no more characters", "ABCDEFGHIJKLMNOPQRST",
+       {"X", kKeyBackspace, "Y"}, "ABCDEFGHIJKLMNOPQRS"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetHeroName(c.stored);
+    std::vector<std::string> keys = c.keys;
+    keys.push_back(kKeyEnter);
+    Run(keys);
+    EXPECT_STREQ(prefs.chosenHeroName, c.want);
+    EXPECT_STREQ(game.heroName, c.want);
+  }
+}
+
+TEST_F(SelectGameTest, SeventeenthCellIsClearedByBackspace) {
+  Run({"A", "B", "C", "D", "E", "F", "G", "H", "I", "Z", kKeyBackspace, kKeyEnter});
+  // "AlistairABCDEFGH" stands in the box; the seventeenth cell is empty but
+  // for the cursor, which now sits there.
+  EXPECT_TRUE(ShowsText("AlistairABCDEFGH", 16, 178, kForeground, kBlack));
+  EXPECT_EQ(CountColour(16 + 8 * 16, 173, 16 + 8 * 16 + 15, 191, kForeground), 0);
+  EXPECT_EQ(Pixel(CursorX(16), kCursorY), kYellow);
+}
+
+TEST_F(SelectGameTest, CursorBlinksEveryTwoHundredPasses) {
+  struct Case {
+    int idlePasses;
+    uint32_t colour;
+  };
+  for (const Case& c : {Case{199, kYellow}, Case{200, kDimGrey}, Case{399, kDimGrey}, Case{400, kYellow}}) {
+    SCOPED_TRACE(c.idlePasses);
+    std::vector<std::string> keys(c.idlePasses, "");
+    keys.push_back(kKeyEnter);
+    Run(keys);
+    EXPECT_EQ(Pixel(CursorX(8), kCursorY), c.colour);
+  }
+}
+
+TEST_F(SelectGameTest, ClicksChooseModeAndRowAndStart) {
+  prefs.chosenScenario = 1;
+  QueueClick(8 + 78 + 20, 16);         // the "Scenario" cell
+  QueueClick(300, kListRowY + 10 * 4 + 5);  // the fifth scenario
+  QueueClick(300, kListRowY + 10 * 4 + 5);  // the same row again: no change
+  QueueClick(204 + 24, 200 + 8);       // Start
+  RunSelectGameScreen();
+  EXPECT_EQ(prefs.chosenCampaign, -1);
+  EXPECT_EQ(prefs.chosenScenario, 4);
+  EXPECT_EQ(game.scenarioIndex, kScenarioListOrder[4]);
+  EXPECT_EQ(buttons[Target::GameList].height, 70);
+  EXPECT_EQ(buttons[Target::Done].caption, "Start");
+  EXPECT_EQ(buttons[Target::Second].caption, "Exit");
+}
+
+using SelectGameDeathTest = SelectGameTest;
+
+TEST_F(SelectGameDeathTest, EscEndsTheProgramAfterWritingBothFiles) {
+  MakeTempProgramFolder("select_game_exit");
+  const std::string gameFile = JoinPath(DataFolder(), "DGDP.dat");
+  const std::string settingsFile = JoinPath(DataFolder(), "DGDG.dat");
+  EXPECT_EXIT(
+      {
+        QueueKey("Z");  // typed, then discarded by the exit
+        QueueKey(kKeyEsc);
+        RunSelectGameScreen();
+      },
+      ::testing::ExitedWithCode(0), "");
+  std::vector<uint8_t> gameBytes, settingsBytes;
+  ASSERT_TRUE(ReadWholeFile(gameFile, gameBytes));
+  ASSERT_TRUE(ReadWholeFile(settingsFile, settingsBytes));
+  EXPECT_EQ(gameBytes.size(), static_cast<size_t>(kGameFileSize));
+  EXPECT_EQ(settingsBytes.size(), static_cast<size_t>(kSettingsFileSize));
+  ASSERT_TRUE(DecodePrefs(settingsBytes));
+  EXPECT_EQ(prefs.currentScreen, Screen::SelectGame);
+  EXPECT_STREQ(prefs.chosenHeroName, "Alistair");
+}
+
+TEST_F(SelectGameDeathTest, ExitButtonAndCloseRequestEndTheProgram) {
+  MakeTempProgramFolder("select_game_exit_button");
+  EXPECT_EXIT(
+      {
+        QueueClick(140 + 24, 200 + 8);
+        RunSelectGameScreen();
+      },
+      ::testing::ExitedWithCode(0), "");
+  EXPECT_TRUE(FileExists(JoinPath(DataFolder(), "DGDG.dat")));
+  EXPECT_EXIT(
+      {
+        QueueKey(kKeyClose);
+        RunSelectGameScreen();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The training and trading screen, driven by scripted clicks and keys.
+#include <string>
+#include <vector>
+
+#include "play/buttons.h"
+#include "play/mouse.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "screens/trading.h"
+#include "screen_checks.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int kBothTile = 75;
+constexpr int kTrainOnlyTile = 74;
+constexpr int kTradeOnlyTile = 68;
+constexpr int kNeitherTile = 3;
+
+int RowTop(int n) { return 48 + 35 * n; }
+
+// A click on the "+" of each row given, then on Done.
+void ClickPlusThenClose(std::vector<int> rows) {
+  for (int n : rows) QueueClick(16 + 16, RowTop(n) + 16);
+  QueueClick(185 + 24, 368 + 8);
+  RunTradingScreen();
+  EXPECT_EQ(QueuedMiceLeft(), 0);
+}
+
+bool MessageShows(const std::string& text) { return ShowsText(text, 176, 18, kForeground, kBackground); }
+
+int ForegroundInRow(int n) { return CountColour(53, RowTop(n), 353, RowTop(n) + 32, kForeground); }
+
+class TradingTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    goldTile = kBothTile;
+  }
+};
+
+TEST_F(TradingTest, OpensWithTitleScreenAndGold) {
+  game.stats[Stat::Gold] = 37;
+  QueueKey("q");
+  RunTradingScreen();
+  EXPECT_EQ(WindowTitle(), "Train or trade");
+  EXPECT_EQ(prefs.currentScreen, Screen::Trading);
+  EXPECT_EQ(buttons[Target::Done].left, 185);
+  EXPECT_EQ(buttons[Target::Done].top, 368);
+  EXPECT_EQ(buttons[Target::Done].caption, "Done");
+  EXPECT_TRUE(ShowsText("37 ", 117, 18, kForeground, kBackground));
+  EXPECT_TRUE(ShowsText("50 gold for 5% Lockpicking", 90, RowTop(0) + 4, kForeground, kDarkBox));
+  EXPECT_TRUE(ShowsText(" (Currently 0%)", 90, RowTop(0) + 18, kYellow, kDarkBox));
+  EXPECT_TRUE(ShowsText("10 gold for 5", 90, RowTop(8) + 6, kForeground, kDarkBox));
+  EXPECT_TRUE(ShowsText("  (Health: 0)", 90, RowTop(8) + 16, kForeground, kDarkBox));
+}
+
+TEST_F(TradingTest, GoldEqualToThePriceBuysAndLeavesNothing) {
+  struct Case {
+    const char* what;
+    int row;
+    int gold;
+    int32_t* bought;
+    int32_t want;
+  };
+  const Case cases[] = {
+      {"Lockpicking for 50", 0, 50, &game.skills[Skill::Lockpicking], 5},
+      {"Shield boost for 60", 2, 60, &game.skills[Skill::ShieldBoost], 5},
+      {"Toughness for 20", 5, 20, &game.skills[Skill::Toughness], 5},
+      {"a key for 10", 6, 10, &game.stats[Stat::Keys], 1},
+      {"a torch for 10", 7, 10, &game.stats[Stat::Torches], 1},
+      {"five health for 10", 8, 10, &game.stats[Stat::Health], 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetGameState();
+    game.stats[Stat::Gold] = c.gold;
+    ClickPlusThenClose({c.row});
+    EXPECT_EQ(*c.bought, c.want);
+    EXPECT_EQ(game.stats[Stat::Gold], 0);
+    EXPECT_TRUE(ShowsText("0 ", 117, 18, kForeground, kBackground));
+    EXPECT_EQ(game.moveCount, 0);
+  }
+  // Bought counts are no move's change: the stats column does not mark them.
+  EXPECT_EQ(display.statTurnChange[Stat::Health], 0);
+  EXPECT_EQ(display.statHighlightTurns[Stat::Health], -1);
+}
+
+TEST_F(TradingTest, RefusalShowsThePriceAndALaterPurchaseKeepsIt) {
+  game.stats[Stat::Gold] = 10;
+  ClickPlusThenClose({1, 6});
+  EXPECT_EQ(game.skills[Skill::ThiefProtection], 0);
+  EXPECT_EQ(game.stats[Stat::Keys], 1);
+  EXPECT_EQ(game.stats[Stat::Gold], 0);
+  EXPECT_TRUE(MessageShows(" You need 15 Gold."));
+  EXPECT_TRUE(ShowsText("  (Keys: 1)", 90, RowTop(6) + 16, kForeground, kDarkBox));
+}
+
+TEST_F(TradingTest, TrainingFromNinetyToNinetyFiveRemovesThePlus) {
+  game.skills[Skill::ThiefProtection] = 90;
+  game.stats[Stat::Gold] = 100;
+  ClickPlusThenClose({1, 1});  // the second click falls on nothing
+  EXPECT_EQ(game.skills[Skill::ThiefProtection], 95);
+  EXPECT_EQ(game.stats[Stat::Gold], 85);
+  EXPECT_TRUE(buttons[Target::TradeFirst + 1].hidden);
+  // The button's place, shadow included, is back to the band's colour.
+  EXPECT_EQ(CountColour(16, RowTop(1), 16 + 33, RowTop(1) + 33, kBackground), 34 * 34);
+  EXPECT_TRUE(ShowsText(" (Currently 95%)", 90, RowTop(1) + 18, kYellow, kBackground));
+}
+
+TEST_F(TradingTest, SkillAboveNinetyOpensWithoutPlus) {
+  game.skills[Skill::SunBoost] = 95;
+  game.skills[Skill::Toughness] = 90;
+  QueueKey("q");
+  RunTradingScreen();
+  EXPECT_TRUE(buttons[Target::TradeFirst + int{Skill::SunBoost}].hidden);
+  EXPECT_FALSE(buttons[Target::TradeFirst + int{Skill::Toughness}].hidden);
+  EXPECT_EQ(Pixel(16 + 2, RowTop(4) + 2), kBackground);
+  EXPECT_EQ(Pixel(16 + 2, RowTop(5) + 2), kDimGrey);
+}
+
+TEST_F(TradingTest, LayoutFollowsThePermissions) {
+  struct Case {
+    const char* what;
+    int tile;
+    bool training;
+    bool trading;
+  };
+  const Case cases[] = {
+      {"training only", kTrainOnlyTile, true, false},
+      {"both", kBothTile, true, true},
+      {"trading only", kTradeOnlyTile, false, true},
+      {"neither", kNeitherTile, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramState();
+    goldTile = c.tile;
+    EXPECT_EQ(CanTrain(), c.training);
+    EXPECT_EQ(CanTrade(), c.trading);
+    game.stats[Stat::Gold] = 1000;
+    // Clicks on every "+" place: only the shown ones may buy.
+    ClickPlusThenClose({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    for (int n = 0; n < 9; ++n) {
+      SCOPED_TRACE(n);
+      bool shown = n < kSkillCount ? c.training : c.trading;
+      EXPECT_EQ(buttons[Target::TradeFirst + n].hidden, !shown);
+      EXPECT_EQ(ForegroundInRow(n) > 0, shown);
+      // Even rows have their own colour; blank rows keep the band's.
+      if (n % 2 == 0) {
+        EXPECT_EQ(Pixel(350, RowTop(n) + 2), shown ? kDarkBox : kBackground);
+      }
+    }
+    int spent = (c.training ? 50 + 15 + 60 + 30 + 45 + 20 : 0) + (c.trading ? 30 : 0);
+    EXPECT_EQ(game.stats[Stat::Gold], 1000 - spent);
+    // The message runs past the window's right edge: its "!" is cut off.
+    EXPECT_EQ(MessageShows("You can't trade or train here"), !c.training && !c.trading);
+  }
+}
+
+TEST_F(TradingTest, ClosingKeysAndDone) {
+  const std::vector<std::string> closers = {kKeyEsc, kKeyClose, "Q", "q", kKeyEnter, " "};
+  for (const std::string& key : closers) {
+    SCOPED_TRACE(key);
+    QueueKey("x");  // ignored
+    QueueKey(key);
+    RunTradingScreen();
+    EXPECT_EQ(QueuedKeysLeft(), 0);
+  }
+  QueueClick(185 + 24, 368 + 8);
+  RunTradingScreen();  // returns: the Done button closed it
+  EXPECT_EQ(clickedButton, -1);
+  EXPECT_EQ(pressedTarget, -1);
+}
+
+}  // namespace
