@@ -33,6 +33,9 @@ TEST_F(ScoresTest, OpensWithTitlePanelAndOk) {
   EXPECT_EQ(Pixel(185 + 2, 464 + 2), kDimGrey);  // the button's face
   // The information text starts at the panel's first line.
   EXPECT_GT(CountColour(16, 40, 399, 47, kForeground), 0);
+  // ...and keeps off the frame and the margin beside it.
+  EXPECT_EQ(CountColour(392, 33, 407, 455, kForeground), 0);
+  EXPECT_EQ(CountColour(400, 32, 400, 456, kSlate), 456 - 32 + 1);
 }
 
 TEST_F(ScoresTest, LowerCaseQAndSpaceCloseAndArrowsChangeNothing) {

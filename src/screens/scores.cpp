@@ -11,12 +11,19 @@
 
 namespace {
 
+// Broken by hand: the panel holds 48 characters a line, fewer than the 50
+// the wrapping allows, so no line may reach the frame.
 const char* const kInformation =
-    "This screen keeps no table of high scores yet.\\\\When a scenario ends, its score is "
-    "shown above the board. It is counted from what the hero has left: the gold, the items "
-    "and the health in the stats column are added up, divided by the number of moves made, "
-    "and multiplied by 1000. In a campaign the moves of every scenario played so far count.\\\\"
-    "So a hero who gathers much and wastes few moves scores high.";
+    "This screen keeps no table of high scores yet.\\\\"
+    "When a scenario ends, its score is shown above\\"
+    "the board. It is counted from what the hero has\\"
+    "left: the gold, the items and the health in the\\"
+    "stats column are added up, divided by the\\"
+    "number of moves made, and multiplied by 1000.\\"
+    "In a campaign the moves of all its scenarios\\"
+    "so far count.\\\\"
+    "So a hero who gathers much and wastes few moves\\"
+    "scores high.";
 
 bool ClosesScreen(const std::string& key) {
   return key == kKeyEsc || key == kKeyClose || key == "Q" || key == "q" || key == kKeyEnter ||
