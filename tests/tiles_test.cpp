@@ -1,0 +1,129 @@
+// The generated tile strips, read back through the game's own LoadTiles:
+// every tile the game names is painted, tiles that mean different things
+// look different, and the transparent key is never almost-matched.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "play/screen.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
+#include "test_support.h"
+
+namespace {
+
+// Every tile number the game's tables and drawing name, Empty (100) apart.
+const std::vector<int> kNamedTiles = {
+    48, 45, 3, 24, 13, 23, 7, 39, 16,                   // stats
+    74, 75, 68,                                         // Gold for training / both / trading
+    105, 106, 103, 101, 102, 104,                       // skills
+    29, 30, 27,                                         // powers
+    69, 93, 65, 50, 49, 1, 91, 46, 17, 22, 5, 42, 82,   // encounters
+    35, 18, 41, 21, 14, 28, 19, 34, 6,                  //
+    55, 60, 37, 71,                                     // location backgrounds
+    47, 53, 58, 70, 33, 76, 77,                         // the program's own
+    83, 84, 85, 86, 87, 88, 97, 98,                     // day counter pairs
+};
+
+// Drawn opaque (or blended whole): a key pixel would show as magenta.
+const std::vector<int> kOpaqueTiles = {55, 60, 37, 71, 47, 53, 70};
+
+int PaintedPixels(int n) {
+  int count = 0;
+  for (uint32_t p : TileImage(n).pixels) count += p != kTransparent;
+  return count;
+}
+
+int DifferentPixels(int a, int b) {
+  const std::vector<uint32_t>& pa = TileImage(a).pixels;
+  const std::vector<uint32_t>& pb = TileImage(b).pixels;
+  int count = 0;
+  for (size_t i = 0; i < pa.size() && i < pb.size(); ++i) count += pa[i] != pb[i];
+  return count;
+}
+
+uint32_t PairPixel(int leftTile, int x, int y) {
+  int n = x < kTileSize ? leftTile : leftTile + 1;
+  return TileImage(n).pixels[y * kTileSize + x % kTileSize];
+}
+
+int Luminance(uint32_t argb) {
+  return (299 * ((argb >> 16) & 0xFF) + 587 * ((argb >> 8) & 0xFF) + 114 * (argb & 0xFF)) / 1000;
+}
+
+using TilesTest = GameTest;
+
+TEST_F(TilesTest, StripsHaveTheirCellCounts) {
+  struct Strip {
+    const char* file;
+    int width;
+  };
+  for (const Strip& s : {Strip{"dtiles.bmp", 1568}, Strip{"dtiles2.bmp", 1568}, Strip{"dtiles3.bmp", 1600}}) {
+    Image strip;
+    ASSERT_TRUE(LoadBmp(JoinPath(GraphicsFolder(), s.file), strip)) << s.file;
+    EXPECT_EQ(strip.width, s.width) << s.file;
+    EXPECT_EQ(strip.height, 32) << s.file;
+  }
+  Image title;
+  ASSERT_TRUE(LoadBmp(JoinPath(GraphicsFolder(), "dtitle.bmp"), title));
+  EXPECT_EQ(title.width, kScreenWidth);
+  EXPECT_EQ(title.height, kScreenHeight);
+}
+
+TEST_F(TilesTest, EveryNamedTileIsPainted) {
+  for (int n : kNamedTiles) {
+    ASSERT_EQ(TileImage(n).pixels.size(), size_t{kTileSize * kTileSize}) << "tile " << n;
+    EXPECT_GT(PaintedPixels(n), 40) << "tile " << n << " is (nearly) blank";
+  }
+}
+
+TEST_F(TilesTest, OpaqueTilesHaveNoKeyAndSpritesLetTheFloorShow) {
+  for (int n : kOpaqueTiles) EXPECT_EQ(PaintedPixels(n), kTileSize * kTileSize) << "tile " << n;
+  // Encounters and marks are drawn colour-keyed over a background: they must
+  // leave some of it visible, the blocked mark most of all.
+  for (int n : {3, 69, 93, 65, 50, 49, 1, 91, 46, 17, 22, 5, 42, 82, 35, 18, 41, 21, 14, 28, 19, 34, 6, 33, 76, 77})
+    EXPECT_LT(PaintedPixels(n), kTileSize * kTileSize * 9 / 10) << "tile " << n;
+  int blocked = PaintedPixels(58);
+  EXPECT_GT(blocked, kTileSize * kTileSize / 5);
+  EXPECT_LT(blocked, kTileSize * kTileSize * 3 / 5);
+}
+
+TEST_F(TilesTest, NamedTilesAllDifferFromEachOther) {
+  // Includes the pairs that matter most: each skill and its stat, the Gold
+  // variants and the plain Gold, Thief and Master Thief, Door and Double
+  // Door, Chest and Locked Chest, Skeleton and Skeleton King, the day scenes.
+  for (size_t i = 0; i < kNamedTiles.size(); ++i)
+    for (size_t j = i + 1; j < kNamedTiles.size(); ++j)
+      EXPECT_GE(DifferentPixels(kNamedTiles[i], kNamedTiles[j]), 40)
+          << "tiles " << kNamedTiles[i] << " and " << kNamedTiles[j] << " look alike";
+}
+
+TEST_F(TilesTest, NoPixelIsNearlyTheKey) {
+  for (int n = 1; n <= kTileCount; ++n) {
+    for (uint32_t p : TileImage(n).pixels) {
+      if (p == kTransparent) continue;
+      int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      bool nearKey = std::abs(r - 255) <= 40 && g <= 40 && std::abs(b - 255) <= 40;
+      ASSERT_FALSE(nearKey) << "tile " << n << " has colour " << std::hex << p;
+      ASSERT_EQ(p >> 24, 0xFFu) << "tile " << n;
+    }
+  }
+}
+
+TEST_F(TilesTest, DayNumberSitsOnCalmDarkGround) {
+  // The day number is written in the light default colour at x 22 to 46,
+  // y 20 to 27 of the pair; the scene there must be dark and even.
+  for (int left : {83, 85, 87, 97}) {
+    int lo = 255, hi = 0;
+    for (int y = 20; y <= 27; ++y)
+      for (int x = 22; x <= 46; ++x) {
+        int l = Luminance(PairPixel(left, x, y));
+        lo = std::min(lo, l), hi = std::max(hi, l);
+      }
+    EXPECT_LT(hi, 90) << "pair " << left;
+    EXPECT_LT(hi - lo, 40) << "pair " << left;
+  }
+}
+
+}  // namespace
