@@ -26,14 +26,16 @@ void Order(int& a, int& b) {
   if (a > b) std::swap(a, b);
 }
 
-uint32_t Mix(uint32_t src, uint32_t dst, uint32_t alpha) {
-  uint32_t out = 0xFF000000u;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    uint32_t s = (src >> shift) & 0xFF;
-    uint32_t d = (dst >> shift) & 0xFF;
-    out |= ((s * alpha + d * (255 - alpha) + 127) / 255) << shift;
-  }
-  return out;
+// (src * alpha + dst * (255 - alpha) + 127) / 255 for each colour channel.
+// Red and blue travel together in one word, green alone: every sum stays
+// below 65535, where (x + 1 + (x >> 8)) >> 8 equals x / 255 exactly.
+inline uint32_t Mix(uint32_t src, uint32_t dst, uint32_t alpha) {
+  uint32_t rest = 255 - alpha;
+  uint32_t rb = (src & 0xFF00FF) * alpha + (dst & 0xFF00FF) * rest + 0x7F007F;
+  uint32_t g = (src & 0xFF00) * alpha + (dst & 0xFF00) * rest + 0x7F00;
+  rb = ((rb + 0x10001 + ((rb >> 8) & 0xFF00FF)) >> 8) & 0xFF00FF;
+  g = ((g + 0x100 + ((g >> 8) & 0xFFFF00)) >> 8) & 0xFF00;
+  return 0xFF000000u | rb | g;
 }
 
 }  // namespace
@@ -83,9 +85,13 @@ void FillRect(int x1, int y1, int x2, int y2, uint32_t colour) {
   y2 = std::min(y2, clip.y2);
   if (x1 > x2 || y1 > y2) return;
   uint32_t* pixels = Canvas().pixels.data();
-  for (int y = y1; y <= y2; ++y) {
-    uint32_t* row = pixels + static_cast<size_t>(y) * kScreenWidth;
-    std::fill(row + x1, row + x2 + 1, colour);
+  uint32_t* first = pixels + static_cast<size_t>(y1) * kScreenWidth + x1;
+  int count = x2 - x1 + 1;
+  std::fill(first, first + count, colour);
+  // The rows below copy the first one: memcpy is much faster than a fill of
+  // 32-bit values.
+  for (int y = y1 + 1; y <= y2; ++y) {
+    std::memcpy(pixels + static_cast<size_t>(y) * kScreenWidth + x1, first, sizeof(uint32_t) * count);
   }
 }
 
@@ -161,6 +167,35 @@ void DrawText(const std::string& text, int x, int y, uint32_t colour) {
   }
 }
 
+namespace {
+
+// The row loops of Blit. A whole tile row (the usual case) gets a loop of
+// fixed length, which the compiler turns into vector code.
+void KeyedRow(const uint32_t* __restrict src, uint32_t* __restrict dst, int count) {
+  if (count == kTileSize) {
+    for (int i = 0; i < kTileSize; ++i) dst[i] = src[i] != kTransparent ? src[i] : dst[i];
+  } else {
+    for (int i = 0; i < count; ++i) dst[i] = src[i] != kTransparent ? src[i] : dst[i];
+  }
+}
+
+void BlendedRow(const uint32_t* __restrict src, uint32_t* __restrict dst, int count, uint32_t alpha) {
+  // Mixing every pixel and then choosing keeps the loop free of branches.
+  if (count == kTileSize) {
+    for (int i = 0; i < kTileSize; ++i) {
+      uint32_t mixed = Mix(src[i], dst[i], alpha);
+      dst[i] = src[i] != kTransparent ? mixed : dst[i];
+    }
+  } else {
+    for (int i = 0; i < count; ++i) {
+      uint32_t mixed = Mix(src[i], dst[i], alpha);
+      dst[i] = src[i] != kTransparent ? mixed : dst[i];
+    }
+  }
+}
+
+}  // namespace
+
 void Blit(const Image& image, int x, int y, BlitWay way, int alpha) {
   int x1 = std::max(x, clip.x1);
   int y1 = std::max(y, clip.y1);
@@ -174,19 +209,9 @@ void Blit(const Image& image, int x, int y, BlitWay way, int alpha) {
     const uint32_t* src = image.pixels.data() + static_cast<size_t>(row - y) * image.width + (x1 - x);
     uint32_t* dst = screen + static_cast<size_t>(row) * kScreenWidth + x1;
     switch (way) {
-      case BlitWay::Opaque:
-        std::memcpy(dst, src, sizeof(uint32_t) * count);
-        break;
-      case BlitWay::Keyed:
-        for (int i = 0; i < count; ++i) {
-          if (src[i] != kTransparent) dst[i] = src[i];
-        }
-        break;
-      case BlitWay::Blended:
-        for (int i = 0; i < count; ++i) {
-          if (src[i] != kTransparent) dst[i] = Mix(src[i], dst[i], a);
-        }
-        break;
+      case BlitWay::Opaque: std::memcpy(dst, src, sizeof(uint32_t) * count); break;
+      case BlitWay::Keyed: KeyedRow(src, dst, count); break;
+      case BlitWay::Blended: BlendedRow(src, dst, count, a); break;
     }
   }
 }

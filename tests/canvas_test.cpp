@@ -1,0 +1,319 @@
+// Drawing primitives, read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/font8x8.h"
+#include "platform/headless/headless.h"
+
+namespace {
+
+constexpr uint32_t kInk = 0xFF123456;
+
+class CanvasTest : public ::testing::Test {
+ protected:
+  void SetUp() override { HeadlessReset(); }
+  void TearDown() override { ClearClip(); }
+};
+
+// Every inked pixel of the screen, as (x, y) pairs.
+std::vector<std::pair<int, int>> InkedPixels(uint32_t colour = kInk) {
+  std::vector<std::pair<int, int>> found;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (GetPixel(x, y) == colour) found.push_back({x, y});
+    }
+  }
+  return found;
+}
+
+TEST_F(CanvasTest, FillRectIncludesBothCornersInAnyOrder) {
+  FillRect(30, 25, 10, 15, kInk);  // corners given right-to-left, bottom-to-top
+  EXPECT_EQ(GetPixel(10, 15), kInk);
+  EXPECT_EQ(GetPixel(30, 25), kInk);
+  EXPECT_EQ(GetPixel(9, 15), 0u);
+  EXPECT_EQ(GetPixel(31, 25), 0u);
+  EXPECT_EQ(GetPixel(10, 14), 0u);
+  EXPECT_EQ(GetPixel(30, 26), 0u);
+  EXPECT_EQ(InkedPixels().size(), 21u * 11u);
+}
+
+TEST_F(CanvasTest, FrameRectDrawsOnlyTheBorder) {
+  FrameRect(10, 10, 14, 13, kInk);
+  for (int x = 10; x <= 14; ++x) {
+    EXPECT_EQ(GetPixel(x, 10), kInk);
+    EXPECT_EQ(GetPixel(x, 13), kInk);
+  }
+  for (int y = 10; y <= 13; ++y) {
+    EXPECT_EQ(GetPixel(10, y), kInk);
+    EXPECT_EQ(GetPixel(14, y), kInk);
+  }
+  EXPECT_EQ(GetPixel(11, 11), 0u);
+  EXPECT_EQ(GetPixel(13, 12), 0u);
+  EXPECT_EQ(InkedPixels().size(), 14u);
+}
+
+TEST_F(CanvasTest, EveryPrimitiveStaysInsideTheClip) {
+  Image tile = MakeImage(32, 32);
+  std::fill(tile.pixels.begin(), tile.pixels.end(), kInk);
+  const std::vector<std::function<void()>> draws = {
+      [] { FillScreen(kInk); },
+      [] { FillRect(0, 0, 100, 100, kInk); },
+      [] { FrameRect(25, 5, 45, 30, kInk); },
+      [] { DrawLine(0, 0, 60, 50, kInk); },
+      [] { DrawCircle(30, 30, 14, kInk); },
+      [] { DrawText("WWWWWW", 0, 16, kInk); },
+      [] { for (int x = 0; x < 60; ++x) PutPixel(x, 25, kInk); },
+      [&] { Blit(tile, 5, 5, BlitWay::Opaque); },
+      [&] { Blit(tile, 5, 5, BlitWay::Keyed); },
+      [&] { Blit(tile, 5, 5, BlitWay::Blended, 255); },
+  };
+  for (size_t i = 0; i < draws.size(); ++i) {
+    HeadlessReset();
+    SetClip(40, 35, 20, 18);  // reversed corners are put in order
+    draws[i]();
+    std::vector<std::pair<int, int>> inked = InkedPixels();
+    EXPECT_FALSE(inked.empty()) << "draw " << i << " drew nothing inside the clip";
+    for (auto [x, y] : inked) {
+      EXPECT_TRUE(x >= 20 && x <= 40 && y >= 18 && y <= 35) << "draw " << i << " at " << x << "," << y;
+    }
+  }
+  HeadlessReset();
+  SetClip(20, 18, 40, 35);
+  FillScreen(kInk);
+  EXPECT_EQ(GetPixel(20, 18), kInk);  // the clip's corners belong to it
+  EXPECT_EQ(GetPixel(40, 35), kInk);
+}
+
+TEST_F(CanvasTest, ClipBeyondTheScreenIsCutToIt) {
+  SetClip(-50, -50, 5000, 5000);
+  FillRect(-10, -10, 9999, 9999, kInk);
+  EXPECT_EQ(InkedPixels().size(), static_cast<size_t>(kScreenWidth) * kScreenHeight);
+  SetClip(500, 10, 600, 20);  // wholly off screen: nothing draws
+  FillScreen(0);
+  EXPECT_EQ(GetPixel(407, 15), kInk);
+}
+
+TEST_F(CanvasTest, KeyedBlitSkipsOnlyExactMagenta) {
+  FillScreen(0xFF000000);
+  Image image = MakeImage(5, 1);
+  image.pixels = {kTransparent, 0xFEFF00FF, 0xFFFF00FE, 0xFFFE00FF, 0xFF00FF00};
+  Blit(image, 10, 10, BlitWay::Keyed);
+  EXPECT_EQ(GetPixel(10, 10), 0xFF000000u);
+  EXPECT_EQ(GetPixel(11, 10), 0xFEFF00FFu);
+  EXPECT_EQ(GetPixel(12, 10), 0xFFFF00FEu);
+  EXPECT_EQ(GetPixel(13, 10), 0xFFFE00FFu);
+  EXPECT_EQ(GetPixel(14, 10), 0xFF00FF00u);
+  Blit(image, 10, 11, BlitWay::Opaque);  // opaque copies the key colour too
+  EXPECT_EQ(GetPixel(10, 11), kTransparent);
+}
+
+TEST_F(CanvasTest, BlendedBlitMixesEachChannelRoundedToNearest) {
+  struct Case {
+    uint32_t src, dst;
+    int alpha;
+    uint32_t expected;
+  };
+  const Case cases[] = {
+      // 0x10*192 + 0xF0*63 = 18192, /255 = 71.3 -> 0x47; blue 87.5 -> 0x58.
+      {0xFF102030, 0xFFF0E0D0, 192, 0xFF474F58},
+      {0xFF010000, 0xFF000001, 128, 0xFF010000},  // red 0.502 -> 1, blue 0.498 -> 0
+      {0xFF102030, 0xFFF0E0D0, 0, 0xFFF0E0D0},
+      {0xFF102030, 0xFFF0E0D0, 255, 0xFF102030},
+      {0xFF102030, 0x00F0E0D0, 0, 0xFFF0E0D0},  // the result is always solid
+      {kTransparent, 0xFF010203, 128, 0xFF010203},
+  };
+  for (const Case& c : cases) {
+    PutPixel(3, 3, c.dst);
+    Image image = MakeImage(1, 1);
+    image.pixels[0] = c.src;
+    Blit(image, 3, 3, BlitWay::Blended, c.alpha);
+    EXPECT_EQ(GetPixel(3, 3), c.expected) << std::hex << c.src << " over " << c.dst << " at " << std::dec << c.alpha;
+  }
+}
+
+TEST_F(CanvasTest, BlitPartlyOffScreenDrawsTheVisiblePart) {
+  Image image = MakeImage(4, 4);
+  for (int i = 0; i < 16; ++i) image.pixels[i] = 0xFF000000u + i;
+  Blit(image, -2, kScreenHeight - 2, BlitWay::Opaque);
+  EXPECT_EQ(GetPixel(0, kScreenHeight - 2), 0xFF000002u);  // image (2, 0)
+  EXPECT_EQ(GetPixel(1, kScreenHeight - 1), 0xFF000007u);  // image (3, 1)
+  EXPECT_EQ(InkedPixels(0).size(), static_cast<size_t>(kScreenWidth) * kScreenHeight - 4);
+}
+
+TEST_F(CanvasTest, LinesJoinTheirEndPointsInEveryDirection) {
+  const int ends[][4] = {{50, 50, 80, 60}, {50, 50, 60, 80}, {50, 50, 20, 61}, {50, 50, 41, 10},
+                         {50, 50, 90, 50}, {50, 50, 50, 12}, {50, 50, 70, 70}, {50, 50, 50, 50}};
+  for (const auto& e : ends) {
+    HeadlessReset();
+    DrawLine(e[0], e[1], e[2], e[3], kInk);
+    std::vector<std::pair<int, int>> inked = InkedPixels();
+    int steps = std::max(std::abs(e[2] - e[0]), std::abs(e[3] - e[1]));
+    EXPECT_EQ(inked.size(), static_cast<size_t>(steps + 1)) << e[2] << "," << e[3];
+    EXPECT_EQ(GetPixel(e[0], e[1]), kInk);
+    EXPECT_EQ(GetPixel(e[2], e[3]), kInk) << e[2] << "," << e[3];
+    // Each pixel of the line lies within half a pixel of the true line.
+    double dx = e[2] - e[0];
+    double dy = e[3] - e[1];
+    double length = std::max(1.0, std::sqrt(dx * dx + dy * dy));
+    for (auto [x, y] : inked) {
+      double off = std::abs((x - e[0]) * dy - (y - e[1]) * dx) / length;
+      EXPECT_LE(off, 0.75) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(CanvasTest, CircleIsSymmetricAndRound) {
+  const int cx = 100, cy = 120, r = 13;
+  DrawCircle(cx, cy, r, kInk);
+  std::vector<std::pair<int, int>> inked = InkedPixels();
+  ASSERT_FALSE(inked.empty());
+  for (auto [x, y] : inked) {
+    int dx = x - cx, dy = y - cy;
+    EXPECT_EQ(GetPixel(cx - dx, cy + dy), kInk);
+    EXPECT_EQ(GetPixel(cx + dx, cy - dy), kInk);
+    EXPECT_EQ(GetPixel(cx + dy, cy + dx), kInk);
+    double distance = std::sqrt(dx * dx + dy * dy);
+    EXPECT_NEAR(distance, r, 0.75) << x << "," << y;
+  }
+  EXPECT_EQ(GetPixel(cx + r, cy), kInk);
+  EXPECT_EQ(GetPixel(cx, cy - r), kInk);
+  EXPECT_EQ(GetPixel(cx, cy), 0u);
+  HeadlessReset();
+  DrawCircle(10, 10, 0, kInk);
+  EXPECT_EQ(InkedPixels().size(), 1u);
+}
+
+TEST_F(CanvasTest, TextPlacesEachGlyphEightPixelsOn) {
+  DrawText("A\x01g", 20, 30, kInk);  // a character the font lacks keeps its place
+  auto glyphAt = [](char c, int left, int top) {
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        bool on = kFont8x8[c - 32][row] & (0x80 >> col);
+        EXPECT_EQ(GetPixel(left + col, top + row), on ? kInk : 0u) << c << " at " << col << "," << row;
+      }
+    }
+  };
+  glyphAt('A', 20, 30);
+  glyphAt(' ', 28, 30);
+  glyphAt('g', 36, 30);
+  EXPECT_EQ(GetPixel(19, 33), 0u);
+  EXPECT_EQ(GetPixel(44, 33), 0u);
+}
+
+TEST(FontTest, GlyphsAreDistinctAndKeepTheirGaps) {
+  const std::string descenders = "gjpqy";
+  for (int c = 32; c <= 126; ++c) {
+    int inked = 0;
+    for (int row = 0; row < 8; ++row) {
+      inked += __builtin_popcount(kFont8x8[c - 32][row]);
+      EXPECT_EQ(kFont8x8[c - 32][row] & 1, 0) << "right column of '" << char(c) << "'";
+    }
+    if (descenders.find(char(c)) == std::string::npos) {
+      EXPECT_EQ(kFont8x8[c - 32][7], 0) << "bottom row of '" << char(c) << "'";
+    }
+    EXPECT_EQ(inked == 0, c == ' ') << "'" << char(c) << "'";
+    for (int d = 32; d < c; ++d) {
+      EXPECT_NE(std::memcmp(kFont8x8[c - 32], kFont8x8[d - 32], 8), 0) << char(c) << " looks like " << char(d);
+    }
+  }
+}
+
+TEST_F(CanvasTest, CopiesClipToBothImages) {
+  FillRect(0, 0, 1, 1, kInk);
+  Image image = MakeImage(4, 4);
+  CopyFromScreen(image, -2, -2);  // only the on-screen corner is copied
+  EXPECT_EQ(image.pixels[0], kTransparent);
+  EXPECT_EQ(image.pixels[2 * 4 + 2], kInk);
+  EXPECT_EQ(image.pixels[3 * 4 + 3], kInk);
+
+  Image strip = MakeImage(6, 2);
+  for (int i = 0; i < 12; ++i) strip.pixels[i] = 0xFF000000u + i;
+  Image cell = MakeImage(4, 2);
+  CopyRect(strip, 4, 0, 4, 2, cell, 0, 0);  // half the cell lies beyond the strip
+  EXPECT_EQ(cell.pixels[0], 0xFF000004u);
+  EXPECT_EQ(cell.pixels[4 + 1], 0xFF00000Bu);
+  EXPECT_EQ(cell.pixels[2], kTransparent);
+  EXPECT_EQ(cell.pixels[4 + 3], kTransparent);
+}
+
+TEST(ImageTest, MakeImageIsTransparentAndGetPixelOffScreenIsZero) {
+  Image image = MakeImage(32, 32);
+  ASSERT_EQ(image.pixels.size(), 1024u);
+  for (uint32_t p : image.pixels) EXPECT_EQ(p, kTransparent);
+  EXPECT_EQ(GetPixel(-1, 0), 0u);
+  EXPECT_EQ(GetPixel(kScreenWidth, 0), 0u);
+  EXPECT_EQ(GetPixel(0, kScreenHeight), 0u);
+}
+
+// A 24-bit BMP, stored bottom row first, each row padded to 4 bytes.
+void WriteBmp(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
+  int rowBytes = (width * 3 + 3) / 4 * 4;
+  int dataBytes = rowBytes * height;
+  std::vector<uint8_t> bytes;
+  auto put16 = [&](int v) { bytes.push_back(v & 0xFF); bytes.push_back((v >> 8) & 0xFF); };
+  auto put32 = [&](int v) { put16(v & 0xFFFF); put16((v >> 16) & 0xFFFF); };
+  bytes.push_back('B');
+  bytes.push_back('M');
+  put32(54 + dataBytes);
+  put32(0);
+  put32(54);
+  put32(40);
+  put32(width);
+  put32(height);
+  put16(1);
+  put16(24);
+  put32(0);
+  put32(dataBytes);
+  put32(2835);
+  put32(2835);
+  put32(0);
+  put32(0);
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t p = rgb[y * width + x];
+      bytes.push_back(p & 0xFF);
+      bytes.push_back((p >> 8) & 0xFF);
+      bytes.push_back((p >> 16) & 0xFF);
+    }
+    for (int pad = width * 3; pad < rowBytes; ++pad) bytes.push_back(0);
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
+TEST(LoadBmpTest, LoadsSolidPixelsTopRowFirst) {
+  std::string path = testing::TempDir() + "canvas_test_small.bmp";
+  WriteBmp(path, 3, 2, {0xFF00FF, 0x102030, 0xFFFFFF, 0x000000, 0xFF0000, 0x0000FE});
+  Image image;
+  ASSERT_TRUE(LoadBmp(path, image));
+  ASSERT_EQ(image.width, 3);
+  ASSERT_EQ(image.height, 2);
+  const std::vector<uint32_t> expected = {kTransparent, 0xFF102030, 0xFFFFFFFF, 0xFF000000, 0xFFFF0000, 0xFF0000FE};
+  EXPECT_EQ(image.pixels, expected);
+  std::remove(path.c_str());
+}
+
+TEST(LoadBmpTest, MissingOrBrokenFileFails) {
+  Image image;
+  EXPECT_FALSE(LoadBmp(testing::TempDir() + "no_such_picture.bmp", image));
+  std::string path = testing::TempDir() + "canvas_test_broken.bmp";
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fputs("BM this is not a picture", file);
+  std::fclose(file);
+  EXPECT_FALSE(LoadBmp(path, image));
+  std::remove(path.c_str());
+}
+
+}  // namespace

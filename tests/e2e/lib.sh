@@ -1,0 +1,182 @@
+# Helpers for driving the real game under Xvfb. Source this file, then call
+# e2e_start_xvfb; everything started here is stopped again on exit.
+
+E2E_TMP=""
+E2E_XVFB_PID=""
+E2E_GAME_PID=""
+E2E_GAME_DIR=""
+
+e2e_log() { echo "[e2e] $*"; }
+
+e2e_cleanup() {
+  if [ -n "$E2E_GAME_PID" ] && kill -0 "$E2E_GAME_PID" 2>/dev/null; then
+    kill "$E2E_GAME_PID" 2>/dev/null
+    sleep 0.2
+    kill -9 "$E2E_GAME_PID" 2>/dev/null
+  fi
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null
+    wait "$E2E_XVFB_PID" 2>/dev/null
+  fi
+  if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
+    rm -rf "$E2E_TMP"
+  fi
+}
+trap e2e_cleanup EXIT
+
+# The work folder for this run: the copied game, Xvfb's display number.
+e2e_make_tmp() {
+  [ -n "$E2E_TMP" ] || E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/gloamdeck_e2e.XXXXXX")
+}
+
+e2e_require() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "FAIL: $tool is not installed"
+      exit 1
+    fi
+  done
+}
+
+# Starts Xvfb on a display nobody uses (the server picks it and tells us
+# through -displayfd) and exports DISPLAY.
+e2e_start_xvfb() {
+  e2e_require Xvfb xdotool
+  e2e_make_tmp
+  local numberFile="$E2E_TMP/display" i
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>"$E2E_TMP/xvfb.log" &
+  E2E_XVFB_PID=$!
+  for i in $(seq 100); do
+    if grep -q '^[0-9][0-9]*$' "$numberFile" 2>/dev/null; then
+      export DISPLAY=":$(cat "$numberFile")"
+      if xdotool getmouselocation >/dev/null 2>&1; then
+        e2e_log "Xvfb ready on $DISPLAY"
+        return 0
+      fi
+    fi
+    if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  echo "FAIL: Xvfb did not start"
+  cat "$E2E_TMP/xvfb.log"
+  exit 1
+}
+
+# Copies the binary and its gfx/ into a fresh folder (with an empty Data/,
+# so no saved files exist) and starts it there. Sets E2E_GAME_PID and
+# E2E_GAME_DIR.
+e2e_start_game() {
+  local binary=$1
+  e2e_make_tmp
+  if [ ! -x "$binary" ]; then
+    echo "FAIL: no game binary at '$binary'"
+    exit 1
+  fi
+  E2E_GAME_DIR="$E2E_TMP/game"
+  mkdir -p "$E2E_GAME_DIR/Data"
+  cp "$binary" "$E2E_GAME_DIR/"
+  if [ -d "$(dirname "$binary")/gfx" ]; then
+    cp -r "$(dirname "$binary")/gfx" "$E2E_GAME_DIR/"
+  fi
+  (cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >"$E2E_TMP/game.log" 2>&1 &
+  E2E_GAME_PID=$!
+  e2e_log "game started, pid $E2E_GAME_PID, in $E2E_GAME_DIR"
+}
+
+# Prints the id of the first window whose title is exactly $1, waiting up
+# to $2 seconds (default 20). Prints nothing when none shows.
+e2e_find_window() {
+  local title=$1 seconds=${2:-20} pattern
+  pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+  timeout "$seconds" xdotool search --sync --name "$pattern" 2>/dev/null | head -n 1
+}
+
+# "WIDTHxHEIGHT" of a window.
+e2e_window_size() {
+  xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: *//p'
+}
+
+e2e_python() {
+  local python
+  for python in /usr/bin/python3 python3; do
+    if "$python" -c 'import Xlib' 2>/dev/null; then
+      echo "$python"
+      return 0
+    fi
+  done
+  echo "FAIL: python3-xlib is not installed" >&2
+  return 1
+}
+
+# What a window manager sends when the player closes the window: a
+# WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. (xdotool
+# windowclose would destroy the window instead.)
+e2e_close_request() {
+  local python
+  python=$(e2e_python) || exit 1
+  "$python" - "$1" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+window = d.create_resource_object('window', int(sys.argv[1]))
+protocols = d.intern_atom('WM_PROTOCOLS')
+delete = d.intern_atom('WM_DELETE_WINDOW')
+message = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                       data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+window.send_event(message, event_mask=X.NoEventMask)
+d.flush()
+d.close()
+PY
+}
+
+# A left click at window coordinates.
+e2e_click() {
+  xdotool mousemove --window "$1" "$2" "$3" mousedown 1 mouseup 1
+}
+
+# Gives the window the keyboard, then presses keys (xdotool key names:
+# Return, Escape, plus, q, Up, ...).
+e2e_keys() {
+  local window=$1
+  shift
+  xdotool windowfocus --sync "$window"
+  xdotool key --delay 30 "$@"
+}
+
+e2e_screenshot() {
+  e2e_require import
+  import -window "$1" "$2"
+}
+
+# True while the game runs.
+e2e_game_running() {
+  kill -0 "$E2E_GAME_PID" 2>/dev/null
+}
+
+# Waits up to $1 seconds (fractions allowed) for the game to end. Returns 0
+# when it ended, and sets E2E_GAME_CODE to its exit code.
+e2e_wait_game() {
+  local tenths
+  tenths=$(awk -v s="$1" 'BEGIN { printf "%d", s * 10 }')
+  while [ "$tenths" -gt 0 ]; do
+    if ! e2e_game_running; then
+      wait "$E2E_GAME_PID"
+      E2E_GAME_CODE=$?
+      E2E_GAME_PID=""
+      return 0
+    fi
+    sleep 0.1
+    tenths=$((tenths - 1))
+  done
+  return 1
+}
+
+e2e_fail() {
+  echo "FAIL: $*"
+  if [ -n "$E2E_TMP" ] && [ -s "$E2E_TMP/game.log" ]; then
+    echo "--- game output ---"
+    tail -n 40 "$E2E_TMP/game.log"
+  fi
+  exit 1
+}

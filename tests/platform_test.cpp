@@ -1,0 +1,216 @@
+// Files on disk and the headless backend's scripted world.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(testing::TempDir()) / ("gloamdeck_files_" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  std::string In(const std::string& name) const { return (folder / name).string(); }
+  size_t EntriesInFolder() const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+  }
+  fs::path folder;
+};
+
+TEST(PathTest, JoinPathAddsOneSeparator) {
+  EXPECT_EQ(PathSeparator(), '/');
+  EXPECT_EQ(JoinPath("a/", "b"), "a/b");
+  EXPECT_EQ(JoinPath("a", "b"), "a/b");
+  EXPECT_EQ(JoinPath("/opt/game/", "gfx"), "/opt/game/gfx");
+  EXPECT_EQ(JoinPath("", "b"), "b");
+}
+
+TEST_F(FilesTest, FileExistsOnlyForRegularFiles) {
+  ASSERT_TRUE(WriteFileAtomically(In("f.dat"), {1, 2, 3}));
+  EXPECT_TRUE(FileExists(In("f.dat")));
+  EXPECT_FALSE(FileExists(In("missing.dat")));
+  EXPECT_FALSE(FileExists(folder.string()));
+}
+
+TEST_F(FilesTest, MakeFolderIsTrueWhenTheFolderIsThereAfterwards) {
+  EXPECT_TRUE(MakeFolder(In("Data")));
+  EXPECT_TRUE(fs::is_directory(In("Data")));
+  EXPECT_TRUE(MakeFolder(In("Data")));  // already there
+  EXPECT_FALSE(MakeFolder(In("no/such/parent")));
+  ASSERT_TRUE(WriteFileAtomically(In("plain"), {0}));
+  EXPECT_FALSE(MakeFolder(In("plain")));  // a file of that name is no folder
+}
+
+TEST_F(FilesTest, ReadWholeFileGivesBackWhatWasWritten) {
+  std::vector<uint8_t> data(10000);
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
+  ASSERT_TRUE(WriteFileAtomically(In("big.dat"), data));
+  std::vector<uint8_t> back = {9, 9};
+  ASSERT_TRUE(ReadWholeFile(In("big.dat"), back));
+  EXPECT_EQ(back, data);
+  EXPECT_FALSE(ReadWholeFile(In("missing.dat"), back));
+  EXPECT_FALSE(ReadWholeFile(folder.string(), back));
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheOldFileWhole) {
+  ASSERT_TRUE(WriteFileAtomically(In("save.dat"), std::vector<uint8_t>(100, 0xAA)));
+  ASSERT_TRUE(WriteFileAtomically(In("save.dat"), {1, 2, 3}));
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(ReadWholeFile(In("save.dat"), back));
+  EXPECT_EQ(back, (std::vector<uint8_t>{1, 2, 3}));  // no tail of the longer old file
+  EXPECT_EQ(EntriesInFolder(), 1u);                   // no temporary file left behind
+}
+
+TEST_F(FilesTest, FailedWriteLeavesTheOldFileIntactAndNoTemporary) {
+  ASSERT_TRUE(WriteFileAtomically(In("save.dat"), {7, 7, 7}));
+  // Make the disk "full" for this process: writes past 1 KB fail.
+  rlimit old;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 1024;
+  auto oldSignal = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool written = WriteFileAtomically(In("save.dat"), std::vector<uint8_t>(64 * 1024, 1));
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldSignal);
+
+  EXPECT_FALSE(written);
+  std::vector<uint8_t> back;
+  ASSERT_TRUE(ReadWholeFile(In("save.dat"), back));
+  EXPECT_EQ(back, (std::vector<uint8_t>{7, 7, 7}));
+  EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+TEST_F(FilesTest, WriteIntoAMissingFolderFails) {
+  EXPECT_FALSE(WriteFileAtomically(In("nowhere/save.dat"), {1}));
+  EXPECT_FALSE(fs::exists(In("nowhere")));
+}
+
+// The headless backend ---------------------------------------------------------
+
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override { HeadlessReset(); }
+};
+
+TEST_F(HeadlessTest, KeysComeOutInOrderThenEmpty) {
+  QueueKey("a");
+  QueueKey(kKeyUp);
+  QueueKey(kKeyClose);
+  EXPECT_EQ(QueuedKeysLeft(), 3);
+  EXPECT_EQ(ReadKey(), "a");
+  EXPECT_EQ(ReadKey(), "\xffH");
+  EXPECT_EQ(ReadKey(), "\xffk");
+  EXPECT_EQ(ReadKey(), "");
+  EXPECT_EQ(QueuedKeysLeft(), 0);
+}
+
+TEST_F(HeadlessTest, MouseRestsInsideTheWindowAndHoldsItsLastState) {
+  MouseState resting = ReadMouse();
+  EXPECT_EQ(resting.x, 404);
+  EXPECT_EQ(resting.y, 4);
+  EXPECT_EQ(resting.buttons, 0u);
+  EXPECT_TRUE(resting.ok);
+
+  QueueMouse(50, 60, 0);
+  QueueClick(70, 80);
+  EXPECT_EQ(QueuedMiceLeft(), 3);
+  const int expected[][3] = {{50, 60, 0}, {70, 80, 1}, {70, 80, 0}, {70, 80, 0}, {70, 80, 0}};
+  for (const auto& e : expected) {
+    MouseState m = ReadMouse();
+    EXPECT_EQ(m.x, e[0]);
+    EXPECT_EQ(m.y, e[1]);
+    EXPECT_EQ(m.buttons, static_cast<uint32_t>(e[2]));
+  }
+  EXPECT_EQ(QueuedMiceLeft(), 0);
+}
+
+TEST_F(HeadlessTest, QuestionsTakeQueuedAnswersThenNo) {
+  QueueAnswer(true);
+  QueueAnswer(false);
+  EXPECT_TRUE(AskYesNo("confirm", "Quit?"));
+  EXPECT_FALSE(AskYesNo("confirm", "Really?"));
+  EXPECT_FALSE(AskYesNo("other", "And now?"));  // none queued
+  EXPECT_EQ(QuestionsAsked(), 3);
+  EXPECT_EQ(LastQuestion(), "And now?");
+  EXPECT_EQ(LastQuestionTitle(), "other");
+}
+
+TEST_F(HeadlessTest, SleepingAdvancesTheVirtualClockAtOnce) {
+  EXPECT_EQ(ClockMs(), 0u);
+  SleepMs(15000);
+  SleepMs(-5);  // nothing
+  EXPECT_EQ(ClockMs(), 15000u);
+  AdvanceClockMs(250);
+  EXPECT_EQ(VirtualMs(), 15250u);
+  EXPECT_DOUBLE_EQ(ClockSeconds(), 15.25);
+}
+
+TEST_F(HeadlessTest, PresentKeepsACopyOfTheFrame) {
+  EXPECT_EQ(PresentCount(), 0);
+  FillRect(0, 0, 9, 9, 0xFF00FF00);
+  PresentCanvas();
+  FillRect(0, 0, 9, 9, 0xFFFF0000);  // drawn after the present
+  EXPECT_EQ(PresentCount(), 1);
+  ASSERT_EQ(PresentedFrame().width, kScreenWidth);
+  EXPECT_EQ(PresentedFrame().pixels[0], 0xFF00FF00u);
+  EXPECT_EQ(GetPixel(0, 0), 0xFFFF0000u);
+}
+
+TEST_F(HeadlessTest, ResetForgetsEverything) {
+  QueueKey("x");
+  QueueMouse(1, 2, 1);
+  ReadMouse();
+  QueueMouse(3, 4, 0);
+  QueueAnswer(true);
+  AskYesNo("confirm", "Q");
+  SleepMs(99);
+  SetClip(0, 0, 5, 5);
+  FillScreen(0xFFFFFFFF);
+  PresentCanvas();
+  OpenWindow("Gloamdeck 1.2");
+  SetProgramFolder("/somewhere/");
+
+  HeadlessReset();
+  EXPECT_EQ(QueuedKeysLeft(), 0);
+  EXPECT_EQ(QueuedMiceLeft(), 0);
+  EXPECT_EQ(ReadMouse().x, 404);
+  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_FALSE(AskYesNo("confirm", "Q"));
+  EXPECT_EQ(ClockMs(), 0u);
+  EXPECT_EQ(PresentCount(), 0);
+  EXPECT_EQ(WindowTitle(), "");
+  EXPECT_EQ(ProgramFolder(), "./");
+  EXPECT_EQ(GetPixel(0, 0), 0u);
+  FillScreen(0xFF0000FF);  // the clip is gone too
+  EXPECT_EQ(GetPixel(kScreenWidth - 1, kScreenHeight - 1), 0xFF0000FFu);
+}
+
+TEST_F(HeadlessTest, WindowTitleFollowsOpenAndSet) {
+  EXPECT_TRUE(OpenWindow("Gloamdeck 1.2"));
+  EXPECT_EQ(WindowTitle(), "Gloamdeck 1.2");
+  SetWindowTitle("Help");
+  EXPECT_EQ(WindowTitle(), "Help");
+}
+
+TEST(HeadlessDeathTest, ExitProcessEndsWithTheCode) {
+  EXPECT_EXIT(ExitProcess(3), testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(ExitProcess(0), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
