@@ -1,0 +1,123 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "pixel_probe.h"
+#include "play/effects.h"
+#include "play/play_state.h"
+#include "play/screen.h"
+#include "platform/headless/headless.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "scenarios/tables.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr uint32_t kGround = 0xFF103010;     // tile 55
+constexpr uint32_t kSkeletonMark = 0xFFC0C0B0; // tile 93
+constexpr uint32_t kEmptyMark = 0xFF202020;  // tile 100
+constexpr uint32_t kOverlay = 0xFFFF8000;    // tile 7
+
+class EffectsTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    savedTiles = SavedTiles();
+    PaintTile(55, kGround);
+    PaintMark(93, kSkeletonMark);
+    PaintMark(100, kEmptyMark);
+    PaintTile(7, kOverlay);
+    game.columns[3].location = Loc::Easy;
+    for (int r = 0; r < kBoardRows; ++r) game.columns[3].squares[r] = Enc::Skeleton;
+    FillScreen(kRed);
+  }
+  void TearDown() override {
+    RestoreTiles(savedTiles);
+    GameTest::TearDown();
+  }
+  std::vector<Image> savedTiles;
+};
+
+uint32_t Middle(int col, int row) { return Pixel(SquareX(col) + 12, SquareY(row) + 12); }
+
+struct EffectCase {
+  const char* name;
+  std::function<void()> run;
+  int frames;   // steps presented
+  int normalMs; // total pause at normal speed
+};
+
+TEST_F(EffectsTest, EveryEffectDrawsAllItsStepsWithItsPauses) {
+  const EffectCase cases[] = {
+      {"reveal", [] { RevealSquare(3, 6, 30); }, 31, 31 * 30},
+      {"vanish", [] { VanishSquare(3, 6); }, 31, 31 * 10},
+      {"flash", [] { FlashSquare(3, 6, 76, 128, 200); }, 1, 200},
+      {"blink", [] { BlinkSquare(3, 6, 7, 3, 50); }, 6, 5 * 50},
+      {"shrink", [] { ShrinkSquare(3, 6, 93); }, 17, 17 * 40},
+      {"highlight", [] { HighlightSquare(3, 6, 25); }, 9, 8 * 25},
+  };
+  for (int speed : {2, 6}) {
+    prefs.gameSpeed = speed;
+    for (const EffectCase& c : cases) {
+      int presents = PresentCount();
+      uint64_t start = VirtualMs();
+      c.run();
+      EXPECT_EQ(PresentCount() - presents, c.frames) << c.name << " at speed " << speed;
+      EXPECT_EQ(VirtualMs() - start, speed == 6 ? 0u : static_cast<uint64_t>(c.normalMs))
+          << c.name << " at speed " << speed;
+    }
+  }
+}
+
+TEST_F(EffectsTest, RevealEndsWithTheWholeSquareDrawn) {
+  RevealSquare(3, 6, 30);
+  EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kGround);
+  EXPECT_EQ(Pixel(SquareX(3) + 31, SquareY(6) + 31), kGround);
+  EXPECT_EQ(Middle(3, 6), kSkeletonMark);
+  EXPECT_EQ(Pixel(SquareX(3) - 1, SquareY(6)), kRed) << "clipped to the square";
+  EXPECT_EQ(Pixel(SquareX(3), SquareY(6) + 32), kRed);
+}
+
+TEST_F(EffectsTest, VanishAndShrinkLeaveTheBackground) {
+  VanishSquare(3, 5);
+  EXPECT_EQ(CountColour(SquareX(3), SquareY(5), SquareX(3) + 31, SquareY(5) + 31, kGround), 32 * 32);
+  EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kRed) << "the sweep stays inside its square";
+  ShrinkSquare(3, 6, 93);
+  EXPECT_EQ(CountColour(SquareX(3), SquareY(6), SquareX(3) + 31, SquareY(6) + 31, kGround), 32 * 32);
+}
+
+TEST_F(EffectsTest, BlinkEndsOnTheEmptyTile) {
+  BlinkSquare(3, 6, 7, 2, 50);
+  EXPECT_EQ(Middle(3, 6), kEmptyMark);
+  EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kGround);
+}
+
+TEST_F(EffectsTest, HighlightEndsWithTheSquareRedrawn) {
+  HighlightSquare(3, 6, 25);
+  EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kGround);
+  EXPECT_EQ(Middle(3, 6), kSkeletonMark);
+}
+
+TEST_F(EffectsTest, HighlightBelowAVisibleEyeShowsNothingAtAll) {
+  game.columns[3].squares[2] = Enc::HypnoEye;
+  int presents = PresentCount();
+  uint64_t start = VirtualMs();
+  HighlightSquare(3, 6, 25);
+  EXPECT_EQ(PresentCount(), presents);
+  EXPECT_EQ(VirtualMs(), start);
+  EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kRed);
+}
+
+TEST_F(EffectsTest, FlashWithoutAlphaDrawsTheTileTransparent) {
+  DrawSquare(3, 6);
+  FlashSquare(3, 6, 7, -1, 0);
+  EXPECT_EQ(Middle(3, 6), kOverlay);
+  DrawSquare(3, 6);
+  FlashSquare(3, 6, 7, 128, 0);
+  uint32_t blended = Pixel(SquareX(3), SquareY(6));
+  EXPECT_NE(blended, kOverlay);
+  EXPECT_NE(blended, kGround);
+}
+
+}  // namespace
