@@ -151,6 +151,16 @@ TEST_F(MouseTest, HoveringFromOneSquareToTheNextRestoresTheFirstExactly) {
   EXPECT_EQ(CountColour(8, 401, 399, 455, kBlack), 392 * 55) << "the description is cleared";
 }
 
+TEST_F(MouseTest, AColumnRedrawnUnderTheHoverIsNotPaintedOverWithTheOldSquare) {
+  PaintMark(100, kBombPointer);
+  PollAt(SquareX(2) + 3, SquareY(6) + 3, 0);
+  game.columns[2].squares[6] = Enc::Empty;
+  DrawColumn(2);  // as a move elsewhere would, e.g. the autoplayer's
+  PollAt(SquareX(3) + 3, SquareY(6) + 3, 0);
+  EXPECT_EQ(Pixel(SquareX(2) + 12, SquareY(6) + 12), kBombPointer) << "the new square stays";
+  EXPECT_EQ(Pixel(SquareX(2), SquareY(6)), kGround);
+}
+
 TEST_F(MouseTest, HoveringAStatHighlightsAndDescribesIt) {
   PollAt(250, 40 + 32 * Stat::Torches + 4, 0);
   EXPECT_EQ(buttons[Target::StatsGrid].hoverRow, Stat::Torches);

@@ -148,4 +148,8 @@ void DrawColumn(int c) {
   if (eyeRow != -1) DrawBeam(c, eyeRow);
   DrawColumnCounter(c);
   UnlockScreen();
+  // The hover's saved pixels are stale now; forget them so the next hover
+  // saves the new ones instead of pasting the old square back.
+  Button& board = buttons[Target::BoardGrid];
+  if (board.hoverCol == c) board.hoverCol = -1;
 }
