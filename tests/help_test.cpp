@@ -103,6 +103,26 @@ TEST_F(HelpTest, TopicsWrapBetweenBasicAndAbout) {
   EXPECT_TRUE(ShowsText(" to cast a spell.", 106, 134, kForeground, kBlack));
 }
 
+// The bomb icon of an encounter page, pixel by pixel.
+std::vector<uint32_t> BombIcon() {
+  std::vector<uint32_t> icon;
+  for (int y = 216; y < 216 + 32; ++y) {
+    for (int x = 234; x < 234 + 32; ++x) icon.push_back(Pixel(x, y));
+  }
+  return icon;
+}
+
+TEST_F(HelpTest, BombIconIsMarkedOnEmptyAndTheEnd) {
+  std::vector<std::vector<uint32_t>> icons;
+  for (int page : {int{Enc::Gold}, int{Enc::Empty}, int{Enc::TheEnd}}) {
+    Run(std::vector<std::string>(page, kKeyRight));
+    EXPECT_TRUE(PageNamed(kEncounterDefs[page].name));
+    icons.push_back(BombIcon());
+  }
+  EXPECT_NE(icons[1], icons[0]);
+  EXPECT_EQ(icons[2], icons[1]);
+}
+
 TEST_F(HelpTest, KeyboardPageHighlightsKeyNames) {
   Run({kKeyUp});
   EXPECT_TRUE(ShowsText("Arrow keys", 106, 196, kYellow, kBlack));
