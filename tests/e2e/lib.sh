@@ -79,6 +79,10 @@ e2e_start_game() {
   if [ -d "$(dirname "$binary")/gfx" ]; then
     cp -r "$(dirname "$binary")/gfx" "$E2E_GAME_DIR/"
   fi
+  # In a sanitizer build, D-Bus (which SDL opens for input methods) keeps a
+  # buffer to the end by design; that is not the game's leak.
+  printf 'leak:libdbus-1.so\n' >"$E2E_TMP/lsan.supp"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_TMP/lsan.supp:print_suppressions=0"
   (cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
   e2e_log "game started, pid $E2E_GAME_PID, in $E2E_GAME_DIR"
@@ -158,6 +162,7 @@ e2e_game_running() {
 # when it ended, and sets E2E_GAME_CODE to its exit code.
 e2e_wait_game() {
   local tenths
+  [ -n "$E2E_GAME_PID" ] || return 0  # already ended and collected
   tenths=$(awk -v s="$1" 'BEGIN { printf "%d", s * 10 }')
   while [ "$tenths" -gt 0 ]; do
     if ! e2e_game_running; then

@@ -52,6 +52,9 @@ bool OpenWindow(const std::string& title) {
   // The frame is tiny: a plain window surface is all it needs, and it keeps
   // the GL stack (and its memory) out of the process.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A patience-like game sits idle for long spells; it has no reason to keep
+  // the screen awake.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   windowTitle = title;
   window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
