@@ -88,7 +88,7 @@ void PaintEntry(Picture& p, const TileSet& set, int n, int x, int y) {
     DrawTileOn(p, set.tiles[n], cx, y, 2, false);
     cx += kCell;
   }
-  FillPictureBox(p, cx, y, cx + 63, y + 63, 0xFF000000);
+  FillPictureBox(p, cx, y, cx + 63, y + 63, kPanelBlack);
   DrawTileOn(p, set.tiles[n], cx, y, 2, false);
   DrawTileOn(p, set.tiles[n], cx + kCell, y, 2, true);
 }

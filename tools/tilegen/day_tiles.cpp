@@ -25,7 +25,7 @@ struct Scene {
 // The ground is kept dark and plain under the middle, where the day number
 // is written (x 22 to 46, y 20 to 27 of the pair).
 constexpr Scene kScenes[4] = {
-    {0xFF2B3A6E, 0xFFF2A46A, 10, 17, 0xFFFFD27A, 0x80FFB070, false, false, 0xFF3C3B52, 0xFF1C2622},
+    {0xFF2B3A6E, 0xFFF2A46A, 11, 14, 0xFFFFC850, 0x90FFB070, false, false, 0xFF3C3B52, 0xFF1C2622},
     {0xFF3D7FD0, 0xFFA8D4F0, 44, 7, 0xFFFFEE80, 0x70FFFFC0, false, false, 0xFF3F6A4A, 0xFF223A2C},
     {0xFF4A2A6A, 0xFFE86A3A, 54, 16, 0xFFFF8A3A, 0x90FF6030, false, false, 0xFF3A2440, 0xFF1A1620},
     {0xFF070B1E, 0xFF1C2548, 48, 8, 0xFFF0EED8, 0x40C0C8FF, true, true, 0xFF161C2C, 0xFF0C1210},

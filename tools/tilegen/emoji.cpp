@@ -3,11 +3,14 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <cstdio>
 #include <map>
+#include <utility>
 
 static FT_Library library = nullptr;
 static FT_Face face = nullptr;
 static std::map<uint32_t, Raster> cache;
+static std::string missing;
 
 bool OpenEmojiFont(const std::string& path, std::string& error) {
   if (FT_Init_FreeType(&library) != 0) {
@@ -56,5 +59,13 @@ static Raster RenderGlyph(uint32_t codepoint) {
 const Raster& EmojiGlyph(uint32_t codepoint) {
   auto found = cache.find(codepoint);
   if (found != cache.end()) return found->second;
-  return cache.emplace(codepoint, RenderGlyph(codepoint)).first->second;
+  Raster glyph = RenderGlyph(codepoint);
+  if (glyph.width == 0) {
+    char name[16];
+    std::snprintf(name, sizeof name, " U+%04X", codepoint);
+    missing += name;
+  }
+  return cache.emplace(codepoint, std::move(glyph)).first->second;
 }
+
+std::string MissingGlyphs() { return missing; }

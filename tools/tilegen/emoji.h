@@ -12,3 +12,5 @@ void CloseEmojiFont();
 // The glyph of a code point, cropped to its visible pixels (premultiplied).
 // An empty raster when the font has no such glyph.
 const Raster& EmojiGlyph(uint32_t codepoint);
+// The code points asked for that the font lacks, as text ("" when none).
+std::string MissingGlyphs();

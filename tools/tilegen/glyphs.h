@@ -41,4 +41,3 @@ constexpr uint32_t kCyclone = 0x1F300;
 constexpr uint32_t kTulip = 0x1F337;
 constexpr uint32_t kGraduationCap = 0x1F393;
 constexpr uint32_t kShoppingBags = 0x1F6CD;
-constexpr uint32_t kSparkles = 0x2728;

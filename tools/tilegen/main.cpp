@@ -32,7 +32,13 @@ int main(int argc, char** argv) {
   PaintProgramTiles(*set);
   PaintDayTiles(*set);
   PaintPictures(*set);
+  std::string missing = MissingGlyphs();
   CloseEmojiFont();
+  if (!missing.empty()) {
+    // An older font lacks newer emoji: better no tiles than blank ones.
+    std::fprintf(stderr, "tilegen: the emoji font lacks%s (install a recent fonts-noto-color-emoji)\n", missing.c_str());
+    return 1;
+  }
   bool ok = WriteStrips(*set, folder) && WriteBmp(folder + "/dtitle.bmp", PaintTitle(*set)) &&
             WriteBmp(folder + "/contact_sheet.bmp", PaintContactSheet(*set));
   if (!ok) {

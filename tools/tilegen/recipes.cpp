@@ -33,12 +33,14 @@ void PaintStasis(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintDarkness(Raster& c, float cx, float cy, float s) {
-  Raster cloud = EmojiGlyph(kCloud);
-  Recolour(cloud, 0xFF040408, 0xFF3A3450);
-  Place(c, cloud, cx, cy, s);
+  Raster back = EmojiGlyph(kCloud), front = back;
+  Recolour(back, 0xFF020204, 0xFF2A2640);
+  Recolour(front, 0xFF040408, 0xFF48425E);
+  Place(c, back, cx + 0.1f * s, cy - 0.2f * s, 0.8f * s);
+  Place(c, front, cx - 0.04f * s, cy + 0.1f * s, s, 3);
   // Something watches from the dark.
-  FillEllipse(c, cx - 0.1f * s, cy + 0.08f * s, 0.05f * s, 0.035f * s, 0xFFFFD24A);
-  FillEllipse(c, cx + 0.1f * s, cy + 0.08f * s, 0.05f * s, 0.035f * s, 0xFFFFD24A);
+  FillEllipse(c, cx - 0.12f * s, cy + 0.16f * s, 0.05f * s, 0.035f * s, 0xFFFFD24A);
+  FillEllipse(c, cx + 0.06f * s, cy + 0.16f * s, 0.05f * s, 0.035f * s, 0xFFFFD24A);
 }
 
 void PaintThief(Raster& c, float cx, float cy, float s) {

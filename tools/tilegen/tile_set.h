@@ -17,8 +17,6 @@ constexpr uint32_t kSlate = 0xFF708090;
 constexpr uint32_t kPanelBlack = 0xFF000000;
 constexpr uint32_t kTextColour = 0xFFFAF0E6;
 constexpr uint32_t kButtonFace = 0xFF696969;
-constexpr uint32_t kButtonFrame = 0xFFFAEBD7;
-constexpr uint32_t kBeam = 0xFF964514;
 // Glyph soft edges are resolved against this, one pixel all round.
 constexpr uint32_t kOutline = 0xFF0C0C0C;
 
