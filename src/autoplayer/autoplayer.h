@@ -49,8 +49,6 @@ extern SquareRating ratings[7][7];
 
 void RunAutoplayer();
 void RateSquares();  // fills ratings for the current board and hero
-// The rating of one square, with eyeRow the column's HypnoEyeRow.
-SquareRating RateSquare(int col, int row, int eyeRow);
 bool CategoryAllowed(int32_t category);
 int32_t ColumnValue(int col);
 int ChooseColumn();  // best allowed, meetable column from ratings, -1 none

@@ -218,10 +218,6 @@ int32_t Reduce(int32_t amount) {
 
 }  // namespace
 
-SquareRating RateSquare(int col, int row, int eyeRow) {
-  return RateWithMeans(col, row, eyeRow, CurrentMeans());
-}
-
 void RateSquares() {
   Means m = CurrentMeans();
   for (int col = 0; col < kBoardColumns; ++col) {
