@@ -105,10 +105,20 @@ wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the st
 e2e_log "play screen"
 sleep 0.5
 
+# A click as a player makes it: the pointer comes to rest on the square
+# before the button goes down, so the game sees it hover there first.
+player_click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+}
+
 # A few moves: the bottom square (row 6, y 232 to 263) of every column; a
 # square the hero cannot pass yet refuses, the others are met.
 for col in 0 1 2 3 4 5 6; do
-  e2e_click "$window" $((8 + 32 * col + 16)) $((40 + 32 * 6 + 16))
+  player_click "$window" $((8 + 32 * col + 16)) $((40 + 32 * 6 + 16))
   sleep 0.7
 done
 board_shot "$window" "$E2E_TMP/board1.png"
