@@ -91,7 +91,7 @@ void HandleButton(std::string& key) {
     case Target::Scores: RunScreenThenPlay(RunScoresScreen); break;
     case Target::New: AskNewGame(); break;
     case Target::Exit:
-      if (Confirm("Really exit game?", 0) == 1) key = "Q";
+      if (Confirm("Really exit game?", 0) == 1) key.assign(1, 'Q');
       break;
     case Target::Replay: ReplayGame(); break;
     case Target::Help: RunScreenThenPlay(RunHelpScreen); break;

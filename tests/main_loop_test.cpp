@@ -1,0 +1,146 @@
+#include <string>
+
+#include "play/buttons.h"
+#include "play/main_loop.h"
+#include "play/messages.h"
+#include "play/play_state.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "rules/game_state.h"
+#include "save/saved_files.h"
+#include "scenarios/board_building.h"
+#include "test_support.h"
+
+namespace {
+
+class MainLoopTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    AllowFreeRolls(7);
+    folder = MakeTempProgramFolder("main_loop");
+    prefs.chosenCampaign = -1;
+    prefs.chosenScenario = 0;  // Treasury
+    game.campaignIndex = -1;
+    BuildScenario(0);
+    prefs.currentScreen = Screen::Play;
+  }
+  std::string folder;
+};
+
+TEST_F(MainLoopTest, QuitAnsweredNoKeepsRunningAndExitButtonAnsweredYesEnds) {
+  EnterPlayScreen();
+  // Keys typed while the box is open are thrown away, so the second command
+  // comes from the mouse: the Exit button, answered Yes.
+  QueueAnswer(false);
+  QueueAnswer(true);
+  QueueKey("Q");
+  QueueMouse(337 + 30, 464 + 8, kLeftButton);
+  QueueMouse(337 + 30, 464 + 8, 0);
+  RunMainLoop();
+  EXPECT_EQ(QuestionsAsked(), 2);
+  EXPECT_EQ(LastQuestion(), "Really exit game?");
+  EXPECT_EQ(LastQuestionTitle(), "confirm");
+}
+
+TEST_F(MainLoopTest, LowerCaseLettersAreNoCommands) {
+  EnterPlayScreen();
+  QueueKey("q");
+  QueueKey("t");
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_EQ(prefs.currentScreen, Screen::Play);
+}
+
+TEST_F(MainLoopTest, CloseRequestExitsAtOnceWithoutAsking) {
+  EnterPlayScreen();
+  QueueKey(kKeyClose);
+  QueueKey("Q");  // never read: the loop ended in the close request's iteration
+  RunMainLoop();
+  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_EQ(QueuedKeysLeft(), 1);
+}
+
+TEST_F(MainLoopTest, CloseRequestRunsShutDownWhichWritesBothFiles) {
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  ShutDown();
+  EXPECT_TRUE(FileExists(JoinPath(DataFolder(), "DGDP.dat")));
+  EXPECT_TRUE(FileExists(JoinPath(DataFolder(), "DGDG.dat")));
+}
+
+TEST_F(MainLoopTest, ClickOnBottomSquareRunsUpkeepOnceAndButtonClickNever) {
+  EnterPlayScreen();
+  game.columns[0].squares[6] = 8;  // Empty: meeting it always succeeds
+  const int before = game.moveCount;
+  QueueClick(8 + 16, 40 + 32 * 6 + 16);  // press, then release on the square
+  QueueKey("");
+  QueueKey("");
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(game.moveCount, before + 1);
+
+  // The Help button opens the help screen; closing it makes no move.
+  QueueClick(205 + 30, 464 + 8);
+  QueueKey("");
+  QueueKey("");
+  QueueKey("q");  // closes the help screen
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(game.moveCount, before + 1);
+  EXPECT_EQ(prefs.currentScreen, Screen::Play);
+}
+
+TEST_F(MainLoopTest, SpaceDoesNothingWhileContinueIsHidden) {
+  EnterPlayScreen();
+  prefs.scenarioOver = true;
+  buttons[Target::Continue].hidden = true;
+  const int step = game.campaignStep;
+  QueueKey(" ");
+  QueueKey(kKeyEnter);
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(game.campaignStep, step);
+}
+
+TEST_F(MainLoopTest, NewAndReplaySkipTheQuestionOnceTheGameIsOver) {
+  EnterPlayScreen();
+  prefs.scenarioOver = true;
+  ASSERT_TRUE(IsGameOver());
+  QueueKey("R");
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_FALSE(prefs.scenarioOver);  // a new board was built
+  EXPECT_EQ(game.moveCount, 0);
+}
+
+TEST_F(MainLoopTest, TradingKeyAndEscDoNothingOnceTheGameIsOver) {
+  EnterPlayScreen();
+  prefs.scenarioOver = true;
+  play.mode = 1;  // lightning armed
+  // Had "T" opened the trading screen, it would have taken the first close
+  // request for itself and the loop would have read the second.
+  QueueKey("T");
+  QueueKey(kKeyEsc);
+  QueueKey(kKeyClose);
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(QueuedKeysLeft(), 1);
+  EXPECT_EQ(play.mode, 1);
+}
+
+TEST_F(MainLoopTest, DefaultSettings) {
+  prefs = Prefs{};
+  SetDefaultSettings();
+  EXPECT_EQ(prefs.gameSpeed, 2);
+  EXPECT_EQ(prefs.currentScreen, Screen::SelectGame);
+  EXPECT_EQ(std::string(prefs.chosenHeroName), "Alistair");
+  EXPECT_EQ(prefs.reserved2, 2000001);
+  EXPECT_EQ(prefs.chosenScenario, 0);
+  EXPECT_EQ(prefs.chosenCampaign, 0);
+  EXPECT_EQ(prefs.autoplayFlags, 0u);
+}
+
+}  // namespace
