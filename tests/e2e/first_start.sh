@@ -7,7 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
-e2e_require import convert compare xwininfo od
+e2e_require import convert compare identify xwininfo od
 
 e2e_start_xvfb
 
@@ -66,26 +66,38 @@ quit_with_yes() {
   [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
 }
 
+# Waits up to 30 seconds for the window to show the title picture, whose
+# wait takes any key: a key sent before it shows could go astray.
+title_picture() {
+  local size i
+  if [ ! -f "$game_dir/gfx/dtitle.bmp" ]; then
+    e2e_log "no gfx/dtitle.bmp beside the binary: the title picture is not checked"
+    sleep 2
+    return 0
+  fi
+  size=$(identify -format '%wx%h' "$game_dir/gfx/dtitle.bmp")
+  for i in $(seq 60); do
+    e2e_screenshot "$window" "$E2E_TMP/title.png"
+    convert "$E2E_TMP/title.png" -crop "$size+0+0" +repage "$E2E_TMP/title_area.png"
+    differ=$(compare -metric AE "$game_dir/gfx/dtitle.bmp" "$E2E_TMP/title_area.png" null: 2>&1)
+    [ "$differ" = 0 ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 # --- First start ------------------------------------------------------------
 start_game
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
-sleep 1
 [ ! -e "$game_dir/Data" ] || e2e_fail "a Data folder appeared before anything was saved"
 
 # The title picture fills the window from its top left, and waits.
-e2e_screenshot "$window" "$E2E_TMP/title.png"
-if [ -f "$game_dir/gfx/dtitle.bmp" ]; then
-  size=$(identify -format '%wx%h' "$game_dir/gfx/dtitle.bmp")
-  convert "$E2E_TMP/title.png" -crop "$size+0+0" +repage "$E2E_TMP/title_area.png"
-  differ=$(compare -metric AE "$game_dir/gfx/dtitle.bmp" "$E2E_TMP/title_area.png" null: 2>&1)
-  [ "$differ" = 0 ] || e2e_fail "the window does not show the title picture ($differ pixels differ)"
-  e2e_log "title picture shown"
-else
-  e2e_log "no gfx/dtitle.bmp beside the binary: the title picture is not checked"
-fi
+title_picture || e2e_fail "the window does not show the title picture ($differ pixels differ)"
+sleep 1
 [ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the title picture did not wait"
-
+title_picture || e2e_fail "the title picture did not stay"
+e2e_log "title picture shown, and waiting"
 e2e_keys "$window" space
 wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
 e2e_log "select-game screen"
@@ -93,10 +105,13 @@ e2e_log "select-game screen"
 # Enter starts the chosen game, the Intro campaign, with its first story
 # page over the board: a black page in a brown frame.
 e2e_keys "$window" Return
-sleep 1.5
-e2e_screenshot "$window" "$E2E_TMP/story.png"
-frame=$(pixel "$E2E_TMP/story.png" 7 39)
-page=$(pixel "$E2E_TMP/story.png" 9 41)
+for i in $(seq 40); do
+  sleep 0.25
+  e2e_screenshot "$window" "$E2E_TMP/story.png"
+  frame=$(pixel "$E2E_TMP/story.png" 7 39)
+  page=$(pixel "$E2E_TMP/story.png" 9 41)
+  [ "$frame" = 964514 ] && [ "$page" = 000000 ] && break
+done
 [ "$frame" = 964514 ] && [ "$page" = 000000 ] ||
   e2e_fail "no story page after Enter (frame $frame, page $page)"
 e2e_log "story page"
@@ -121,6 +136,12 @@ for col in 0 1 2 3 4 5 6; do
   player_click "$window" $((8 + 32 * col + 16)) $((40 + 32 * 6 + 16))
   sleep 0.7
 done
+# The high-scores screen and back: a full redraw of the play screen, once
+# every move and its animations are done, as the second start will draw it.
+e2e_keys "$window" S
+wait_title "$window" 20 "High scores" || e2e_fail "no high-scores screen on S"
+e2e_keys "$window" Escape
+wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the high scores"
 board_shot "$window" "$E2E_TMP/board1.png"
 quit_with_yes "$window"
 e2e_log "first run ended with code 0"
@@ -141,11 +162,8 @@ e2e_log "DGDP.dat 484 bytes, DGDG.dat 52 bytes, currentScreen 2, $moves moves"
 start_game
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window on the second start"
-sleep 1
+title_picture || e2e_fail "no title picture on the second start ($differ pixels differ)"
 e2e_keys "$window" space
-sleep 1.5
-[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the second start did not open on the play screen"
-board_shot "$window" "$E2E_TMP/board2.png"
 
 # A Hypno Eye's beam is drawn at random each time, so the columns that hold
 # an eye in rows 0 to 5 (kind 22, read from the saved game) are masked in
@@ -160,17 +178,29 @@ for col in 0 1 2 3 4 5 6; do
     fi
   done
 done
-if [ -n "$mask" ]; then
-  e2e_log "masking the columns with an eye:$mask"
-  for shot in board1 board2; do
-    convert "$E2E_TMP/$shot.png" -fill black -draw "$mask" "$E2E_TMP/$shot.png"
-  done
-fi
-differ=$(compare -metric AE "$E2E_TMP/board1.png" "$E2E_TMP/board2.png" null: 2>&1)
+[ -z "$mask" ] || e2e_log "masking the columns with an eye:$mask"
+masked() { [ -z "$mask" ] || convert "$1" -fill black -draw "$mask" "$1"; }
+masked "$E2E_TMP/board1.png"
+
+# The play screen comes once the title picture's wait has ended.
+for i in $(seq 40); do
+  sleep 0.5
+  board_shot "$window" "$E2E_TMP/board2.png"
+  masked "$E2E_TMP/board2.png"
+  differ=$(compare -metric AE "$E2E_TMP/board1.png" "$E2E_TMP/board2.png" null: 2>&1)
+  [ "$differ" = 0 ] && break
+done
+[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the second start did not open on the play screen"
 [ "$differ" = 0 ] || e2e_fail "the second start shows another board ($differ pixels differ)"
 e2e_log "the second start shows the same board"
 
-e2e_close_request "$window"
-e2e_wait_game 10 || e2e_fail "the second run did not end on the close request"
+# A close request is a key to the waits too; ask again should one be taken
+# for something else.
+for attempt in 1 2 3; do
+  e2e_log "close request $attempt"
+  e2e_close_request "$window"
+  e2e_wait_game 10 && break
+done
+[ -z "$E2E_GAME_PID" ] || e2e_fail "the second run did not end on the close request"
 [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the second run ended with exit code $E2E_GAME_CODE"
 echo "PASS: first start, moves, saved files and the same board on the second start"
