@@ -133,6 +133,19 @@ TEST_F(ScreenTest, TexturedBackgroundCoversTheWholeWindow) {
   RestoreTiles(saved);
 }
 
+TEST_F(ScreenTest, TexturedBackgroundDoesNotLetThePreviousScreenShowThrough) {
+  std::vector<Image> saved = SavedTiles();
+  PaintMark(58, kRed);  // a mark with transparent surroundings
+  PaintMark(53, kWhite);
+  FillScreen(kYellow);
+  DrawTexturedBackground();
+  const uint32_t afterYellow = Pixel(1, 1);  // outside both marks
+  FillScreen(kBlack);
+  DrawTexturedBackground();
+  EXPECT_EQ(Pixel(1, 1), afterYellow);
+  RestoreTiles(saved);
+}
+
 TEST_F(ScreenTest, HeaderBandAndBoxOnTexture) {
   DrawHeaderBand(40);
   EXPECT_EQ(Pixel(0, 0), kBackground);

@@ -178,6 +178,9 @@ void DrawChanceIcon(int spellTile, int chance, int boost, int x, int y) {
 
 void DrawTexturedBackground() {
   LockScreen();
+  // Tile 58 is mostly transparent and 53 is blended over it, so whatever was
+  // on the screen would show through faintly: start from a clear screen.
+  ClearScreen();
   for (int y = 0; y <= 480; y += kTileSize) {
     for (int x = 0; x <= 384; x += kTileSize) {
       DrawTile(58, x, y, Way::Transparent);
