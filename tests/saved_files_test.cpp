@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/play_state.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "rules/random.h"
 #include "save/saved_files.h"
 #include "scenarios/board_building.h"
 #include "scenarios/tables.h"
@@ -149,6 +152,11 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   prefs.scenarioOver = true;
   const GameRecord savedGame = game;
   const Prefs savedPrefs = prefs;
+  // The play screen as the player left it; a Hypno Eye's beam takes a roll,
+  // so both redraws start from the same seed.
+  SeedRandom(99);
+  RedrawPlayScreen();
+  const std::vector<uint32_t> shown = Canvas().pixels;
   SaveFiles();
   const Bytes gameBytes = ReadFile(folder + "Data/DGDP.dat");
   const Bytes settingsBytes = ReadFile(folder + "Data/DGDG.dat");
@@ -190,6 +198,10 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   ASSERT_TRUE(LoadSavedFiles());
   EXPECT_TRUE(SameGame(game, savedGame));
   EXPECT_TRUE(SamePrefs(prefs, savedPrefs));
+  FillRect(0, 0, 407, 487, 0xFF123456);
+  SeedRandom(99);
+  RedrawPlayScreen();
+  EXPECT_TRUE(Canvas().pixels == shown) << "the play screen is drawn otherwise after loading";
   SaveFiles();
   EXPECT_EQ(ReadFile(folder + "Data/DGDP.dat"), gameBytes);
   EXPECT_EQ(ReadFile(folder + "Data/DGDG.dat"), settingsBytes);
