@@ -98,6 +98,14 @@ TEST_F(MessagesTest, ConfirmAsksInABoxTitledConfirmAndDiscardsTypedKeys) {
   EXPECT_EQ(QuestionsAsked(), 2);
 }
 
+TEST_F(MessagesTest, ConfirmStopsDiscardingAtACloseRequest) {
+  QueueKey("Q");
+  QueueKey(kKeyClose);
+  QueueKey("after");
+  EXPECT_EQ(Confirm("Really exit game?", 0), 0);
+  EXPECT_EQ(QueuedKeysLeft(), 1);
+}
+
 TEST_F(MessagesTest, ConfirmWithSkipAnswersYesWithoutAsking) {
   EXPECT_EQ(Confirm("Replay current game?", 1), 1);
   EXPECT_EQ(QuestionsAsked(), 0);
@@ -110,8 +118,9 @@ TEST_F(MessagesTest, WaitEndsOnAnyKeyWhenNoKeyIsGiven) {
   EXPECT_EQ(QueuedKeysLeft(), 1);
 }
 
-TEST_F(MessagesTest, WaitForSpaceIgnoresOtherKeysButTakesEnterEscAndSpace) {
-  for (const std::string& ender : {std::string(" "), kKeyEnter, kKeyEsc}) {
+TEST_F(MessagesTest, WaitForSpaceIgnoresOtherKeysButTakesEnterEscSpaceAndClose) {
+  // Closing the window ends every wait too, so the program can go on to exit.
+  for (const std::string& ender : {std::string(" "), kKeyEnter, kKeyEsc, kKeyClose}) {
     QueueKey("a");
     QueueKey("Q");
     QueueKey(ender);

@@ -151,6 +151,16 @@ TEST_F(MouseTest, HoveringFromOneSquareToTheNextRestoresTheFirstExactly) {
   EXPECT_EQ(CountColour(8, 401, 399, 455, kBlack), 392 * 55) << "the description is cleared";
 }
 
+TEST_F(MouseTest, APressThatArrivesWithTheMoveToAnotherSquareLeavesNoStaleHighlight) {
+  std::vector<uint32_t> first = SquarePixels(1, 6);
+  PollAt(SquareX(1) + 3, SquareY(6) + 3, 0);
+  ASSERT_NE(SquarePixels(1, 6), first);
+  PollAt(SquareX(2) + 3, SquareY(6) + 3, kLeftButton);  // moved and pressed in one poll
+  QueueRolls({{100, 50}});                              // the free pick fails
+  PollAt(SquareX(2) + 3, SquareY(6) + 3, 0);            // released: a door without keys
+  EXPECT_EQ(SquarePixels(1, 6), first);
+}
+
 TEST_F(MouseTest, AColumnRedrawnUnderTheHoverIsNotPaintedOverWithTheOldSquare) {
   PaintMark(100, kBombPointer);
   PollAt(SquareX(2) + 3, SquareY(6) + 3, 0);

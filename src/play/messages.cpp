@@ -77,8 +77,9 @@ void Pause(int baseMs) {
 int Confirm(const std::string& question, int skip) {
   if (skip == 1) return 1;
   bool yes = AskYesNo("confirm", question);
-  // Keys typed while the box was open must not reach the caller.
-  while (!ReadKey().empty()) {
+  // Keys typed while the box was open must not reach the caller; a close
+  // request stays for the caller to see.
+  for (std::string key = ReadKey(); !key.empty() && key != kKeyClose; key = ReadKey()) {
   }
   return yes ? 1 : 0;
 }
@@ -101,6 +102,8 @@ void WaitForContinue(const std::string& key) {
     if (key.empty() && !read.empty()) return;
     if (!key.empty() && read == key) return;
     if (read == kKeyEnter || read == kKeyEsc || read == " ") return;
+    // Closing the window ends any wait, even one that waits for Space only.
+    if (read == kKeyClose) return;
     SleepMs(1);
     if (key.empty() && ClockMs() - start > kWaitLimitMs) return;
   }

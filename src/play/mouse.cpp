@@ -132,7 +132,32 @@ int PressTarget(int x, int y) {
   return -1;
 }
 
+// A press can come in the same poll as the move onto a new square, before
+// any hover has followed the pointer. The release of a press on the board or
+// the stats forgets the hover, so first put back the square or stat still
+// highlighted elsewhere, or it would keep its highlight for good.
+void DropStaleHover(int x, int y) {
+  const Button& boardGrid = buttons[Target::BoardGrid];
+  const Button& statsGrid = buttons[Target::StatsGrid];
+  if (!Inside(x, y, boardGrid.left, boardGrid.top, boardGrid.width, boardGrid.height) &&
+      !Inside(x, y, statsGrid.left, statsGrid.top, statsGrid.width, statsGrid.height)) {
+    return;
+  }
+  Button& board = buttons[Target::BoardGrid];
+  if (board.hoverCol != -1 &&
+      !Inside(x, y, board.left + 32 * board.hoverCol, board.top + 32 * board.hoverRow, 32, 32)) {
+    RestoreBoardSquare(board);
+    board.hoverCol = -1;
+  }
+  Button& stats = buttons[Target::StatsGrid];
+  if (stats.hoverCol != -1 && !Inside(x, y, stats.left, stats.top + 32 * stats.hoverRow, 32, 32)) {
+    DrawStatTile(stats.hoverRow);
+    stats.hoverCol = -1;
+  }
+}
+
 void Press(int x, int y) {
+  if (prefs.currentScreen == Screen::Play && !prefs.scenarioOver) DropStaleHover(x, y);
   int hit = PressTarget(x, y);
   if (hit == -1) return;
   pressedTarget = hit;

@@ -18,6 +18,10 @@ constexpr size_t kMostMice = 32;
 std::deque<std::string> keys;
 std::deque<MouseState> mice;
 uint32_t heldButtons = 0;
+// Once the window has been asked to close, every later read reports it: a
+// screen or wait that takes the request for itself must not swallow it, or
+// the player's close would end only a menu.
+bool closeRequested = false;
 
 void AddKey(const std::string& key) {
   if (keys.size() < kMostKeys || key == kKeyClose) keys.push_back(key);
@@ -91,9 +95,11 @@ void PumpEvents() {
 
 std::string ReadKey() {
   if (GameWindow() != nullptr) PumpEvents();
+  if (closeRequested) return kKeyClose;
   if (keys.empty()) return "";
   std::string key = keys.front();
   keys.pop_front();
+  if (key == kKeyClose) closeRequested = true;
   return key;
 }
 
