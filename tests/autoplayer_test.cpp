@@ -186,6 +186,7 @@ const CancelCase kCancelCases[] = {
     {"space", " ", false, 0, 0, 0, kSwitchGoodStuff, 1},
     {"esc", "\x1b", false, 0, 0, 0, kSwitchGoodStuff, 1},
     {"enter", "\r", false, 0, 0, 0, kSwitchGoodStuff, 1},
+    {"window close request", "\xffk", false, 0, 0, 0, kSwitchGoodStuff, 1},
     {"another key is used up and ignored", "x", false, 0, 0, 0, kSwitchGoodStuff, 4},
     {"left button in the window", nullptr, true, 100, 100, kLeftButton, kSwitchGoodStuff, 1},
     {"right button in the window", nullptr, true, 100, 100, 2, kSwitchGoodStuff, 4},
