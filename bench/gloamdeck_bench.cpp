@@ -29,11 +29,7 @@ constexpr uint64_t kSeedCount = 16;  // the fixed seeds 1 to 16, in turn
 
 void SetUpProgram() {
   HeadlessReset();
-  SetUpButtons();
-  SetDefaultSettings();
-  ResetGameState();
-  ClearLog();
-  play = PlayState{};
+  ResetRunState();
   LoadTiles();
 }
 

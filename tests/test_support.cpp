@@ -4,32 +4,17 @@
 
 #include <filesystem>
 
-#include "play/buttons.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
-#include "play/mouse.h"
-#include "play/play_state.h"
 #include "play/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
-#include "rules/catalogue.h"
-#include "rules/game_state.h"
 #include "rules/random.h"
 
 void ResetProgramState() {
   static bool tilesLoaded = false;
   HeadlessReset();
   ClearRolls();
-  ResetGameState();
-  SetDefaultSettings();
-  prefs.scenarioOver = false;
-  play = PlayState{};
-  SetUpButtons();
-  ClearLog();
-  pressedTarget = -1;
-  clickedButton = -1;
-  ForgetHover();
-  goldTile = 3;
+  ResetRunState();
   ClearClip();
   if (!tilesLoaded) {
     LoadTiles();

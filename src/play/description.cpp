@@ -15,6 +15,7 @@ constexpr int kIconY = 416;
 constexpr int kBlockedTile = 58;
 constexpr int kIconBacking = 70;
 
+// Shown on hover and on the help pages alike.
 constexpr const char* kStatDescriptions[kStatCount] = {
     "They unlock doors and chests.",
     "They light up darkness and caves.",
@@ -72,6 +73,8 @@ void DescribeStat(int i) {
   DrawTile(kIconBacking, kTextX, kIconY, Way::Opaque);
   DrawTile(StatTile(i), kTextX, kIconY, Way::Transparent);
   DrawText(std::string(kStatDefs[i].name) + ": ", kTextX, kTextY, kForeground);
-  DrawText(kStatDescriptions[i], 55, 426, kForeground);
+  DrawText(StatDescription(i), 55, 426, kForeground);
   UnlockScreen();
 }
+
+const char* StatDescription(int stat) { return kStatDescriptions[stat]; }

@@ -11,6 +11,7 @@
 #include "play/play_state.h"
 #include "play/screen.h"
 #include "platform/platform.h"
+#include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "rules/spells.h"
@@ -171,6 +172,19 @@ void RunMainLoop() {
     SleepMs(10);
     if (EndsLoop(key)) break;
   }
+}
+
+void ResetRunState() {
+  ResetGameState();
+  prefs = Prefs{};
+  SetDefaultSettings();
+  play = PlayState{};
+  SetUpButtons();
+  ClearLog();
+  pressedTarget = -1;
+  clickedButton = -1;
+  ForgetHover();
+  goldTile = 3;
 }
 
 void ShutDown() {

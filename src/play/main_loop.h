@@ -8,3 +8,6 @@ void EnterPlayScreen();
 void ReplayGame();
 void SetDefaultSettings();
 bool IsGameOver();
+// Every global record to its start-of-run state (game, settings, play
+// state, buttons, message log, mouse dispatcher): for tools and tests.
+void ResetRunState();

@@ -1,6 +1,7 @@
 // The help pages: the texts and the drawing of each topic's page.
 #include "screens/help.h"
 
+#include "play/board_view.h"
 #include "play/screen.h"
 #include "platform/canvas.h"
 #include "rules/catalogue.h"
@@ -73,18 +74,6 @@ constexpr const char* kEncounterTexts[kEncounterCount] = {
     "Teaches you a random skill.",
     "Hides things below it, takes medium health to defeat.",
     "Gives magic vision, 1 health.",
-};
-
-constexpr const char* kStatTexts[kStatCount] = {
-    "They unlock doors and chests.",
-    "They light up darkness and caves.",
-    "Click it to increase your skills.",
-    "Click it to magically attack things.",
-    "Click it to magically attack a column.",
-    "Click it to expel darkness, monsters.",
-    "Click it to blow up something.",
-    "Click it to get something from afar.",
-    "Must be postive to pass by monsters.",
 };
 
 constexpr const char* kSkillTexts[kSkillCount] = {
@@ -170,7 +159,7 @@ void DrawHelpPage(int topic, int page) {
     case Topic::Encounters: DrawEncounterPage(page); break;
     case Topic::Stats:
       // Gold's picture follows the scenario, so the current tile is used.
-      DrawItemPage(kStatFrameTile, StatTile(page), kStatDefs[page].name, kStatTexts[page]);
+      DrawItemPage(kStatFrameTile, StatTile(page), kStatDefs[page].name, StatDescription(page));
       break;
     case Topic::Skills:
       DrawItemPage(kIconFrameTile, kSkillDefs[page].tile, kSkillDefs[page].name, kSkillTexts[page]);

@@ -133,11 +133,7 @@ Options ParseArguments(int argc, char** argv) {
 
 void SetUpProgram() {
   HeadlessReset();
-  SetUpButtons();
-  SetDefaultSettings();
-  ResetGameState();
-  ClearLog();
-  play = PlayState{};
+  ResetRunState();
 }
 
 enum class Outcome { Won, Stuck, OverCap };
