@@ -10,6 +10,7 @@
 #include "play/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "screens/closing_keys.h"
 
 namespace {
 
@@ -28,11 +29,6 @@ int Wrapped(int value, int count) {
   if (value < 0) return count - 1;
   if (value >= count) return 0;
   return value;
-}
-
-bool ClosesScreen(const std::string& key) {
-  return key == kKeyEsc || key == kKeyClose || key == "Q" || key == "q" || key == kKeyEnter ||
-         key == " ";
 }
 
 void SetUp() {

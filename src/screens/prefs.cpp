@@ -11,6 +11,7 @@
 #include "play/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "screens/closing_keys.h"
 
 namespace {
 
@@ -52,11 +53,6 @@ void DrawSpeedName() {
   FillRect(164, 126, 244, 138, kBlack);
   DrawCentredText(GameSpeedName(prefs.gameSpeed), 204, 129);
   UnlockScreen();
-}
-
-bool ClosesScreen(const std::string& key) {
-  return key == kKeyEsc || key == kKeyClose || key == "Q" || key == "q" || key == kKeyEnter ||
-         key == " ";
 }
 
 void SetUp() {

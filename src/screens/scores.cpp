@@ -8,6 +8,7 @@
 #include "play/play_state.h"
 #include "play/screen.h"
 #include "platform/platform.h"
+#include "screens/closing_keys.h"
 
 namespace {
 
@@ -24,11 +25,6 @@ const char* const kInformation =
     "so far count.\\\\"
     "So a hero who gathers much and wastes few moves\\"
     "scores high.";
-
-bool ClosesScreen(const std::string& key) {
-  return key == kKeyEsc || key == kKeyClose || key == "Q" || key == "q" || key == kKeyEnter ||
-         key == " ";
-}
 
 }  // namespace
 

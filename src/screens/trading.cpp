@@ -11,6 +11,7 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "screens/closing_keys.h"
 
 namespace {
 
@@ -32,11 +33,6 @@ void FillRow(int n) {
 
 void RefusePurchase(int price) {
   ShowTradeMessage(" You need " + std::to_string(price) + " " + kStatDefs[Stat::Gold].name + ".");
-}
-
-bool ClosesScreen(const std::string& key) {
-  return key == kKeyEsc || key == kKeyClose || key == "Q" || key == "q" || key == kKeyEnter ||
-         key == " ";
 }
 
 void DrawAllRows() {
