@@ -16,23 +16,7 @@
 
 namespace {
 
-using Rolls = std::vector<std::pair<int32_t, int32_t>>;
-
-class EncountersTest : public GameTest {
- protected:
-  // A fresh program state for each row of a table.
-  void StartCase() {
-    ResetProgramState();
-    SetStrictRolls(true);
-  }
-  void Queue(const Rolls& rolls) {
-    for (const auto& [n, result] : rolls) QueueRoll(n, result);
-  }
-  void ExpectAllRollsUsed() {
-    EXPECT_EQ(RollError(), "");
-    EXPECT_EQ(QueuedRollsLeft(), 0);
-  }
-};
+using EncountersTest = GameTest;
 
 constexpr int kCol = 3;
 constexpr int kBottom = 6;
@@ -103,7 +87,7 @@ TEST_F(EncountersTest, RefusedMeetingsChangeNothingAndSayWhy) {
     game.stats[Stat::Health] = c.health;
     game.skills[Skill::Lockpicking] = c.lockpicking;
     GameRecord before = game;
-    Queue(c.rolls);
+    QueueRolls(c.rolls);
 
     EXPECT_EQ(MeetSquare(kCol, kBottom, 0), 0);
 
@@ -159,7 +143,7 @@ TEST_F(EncountersTest, DoneMeetingsApplyTheirRuleAndAdvanceTheColumn) {
     int32_t expected[kStatCount];
     std::memcpy(expected, game.stats, sizeof expected);
     for (const auto& [stat, delta] : c.statChanges) expected[stat] += delta;
-    Queue(c.rolls);
+    QueueRolls(c.rolls);
 
     EXPECT_EQ(MeetSquare(kCol, kBottom, 0), 1);
 
@@ -227,7 +211,7 @@ TEST_F(EncountersTest, BookTeachesOneToThreePoints) {
     SCOPED_TRACE(c.message);
     StartCase();
     FillBoard(Enc::Book);
-    Queue(c.rolls);
+    QueueRolls(c.rolls);
     EXPECT_EQ(MeetSquare(kCol, kBottom, 0), 1);
     EXPECT_EQ(game.skills[c.skill], c.gain);
     EXPECT_EQ(display.skillHighlightTurns[c.skill], 2);
@@ -277,7 +261,7 @@ TEST_F(EncountersTest, PickingALockCostsAMovePerExtraTry) {
     game.skills[Skill::Lockpicking] = 10;
     game.powers[Power::Stasis] = 5;
     game.powers[Power::Deflection] = 1;
-    Queue(c.rolls);
+    QueueRolls(c.rolls);
 
     EXPECT_EQ(MeetSquare(kCol, kBottom, 0), 1);
 
@@ -408,7 +392,7 @@ TEST_F(EncountersTest, DeflectionDividesByThreeToTheNearest) {
     StartCase();
     game.stats[Stat::Health] = c.health;
     game.powers[Power::Deflection] = 2;
-    Queue(c.rolls);
+    QueueRolls(c.rolls);
     EXPECT_EQ(TakeDamage(c.amount, c.isFight, 0), c.result);
     EXPECT_EQ(game.stats[Stat::Health], c.healthAfter);
     ExpectNewest(c.message, c.flagged);
@@ -498,7 +482,7 @@ TEST_F(EncountersTest, ThiefTakesOneOrTwoOfARandomStat) {
     game.skills[Skill::ThiefProtection] = c.protection;
     game.stats[Stat::Keys] = c.keys;
     game.stats[Stat::Health] = c.health;
-    Queue(c.rolls);
+    QueueRolls(c.rolls);
     EXPECT_EQ(MeetSquare(kCol, kBottom, 0), 1);
     EXPECT_EQ(game.stats[Stat::Keys], c.keysAfter);
     EXPECT_EQ(game.stats[Stat::Health], c.healthAfter);

@@ -10,7 +10,7 @@
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "screens/help.h"
-#include "screen_checks.h"
+#include "pixel_probe.h"
 #include "test_support.h"
 
 namespace {

@@ -16,22 +16,7 @@
 
 namespace {
 
-using Rolls = std::vector<std::pair<int32_t, int32_t>>;
-
-class MonstersTest : public GameTest {
- protected:
-  void StartCase() {
-    ResetProgramState();
-    SetStrictRolls(true);
-  }
-  void Queue(const Rolls& rolls) {
-    for (const auto& [n, result] : rolls) QueueRoll(n, result);
-  }
-  void ExpectAllRollsUsed() {
-    EXPECT_EQ(RollError(), "");
-    EXPECT_EQ(QueuedRollsLeft(), 0);
-  }
-};
+using MonstersTest = GameTest;
 
 constexpr int kBottom = 6;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/font8x8.h"
 #include "play/screen.h"
 
 // The pixels DrawText sets for text at (x, y), found by drawing it on a
@@ -38,6 +39,24 @@ inline bool TextShownAt(const std::string& text, int x, int y, uint32_t colour) 
   return true;
 }
 
+// True when every 8x8 cell of the text at (x, y) holds exactly its glyph in
+// `colour` on `background`: stricter than TextShownAt, it also sees stray
+// pixels around the letters.
+inline bool ShowsText(const std::string& text, int x, int y, uint32_t colour, uint32_t background) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 32 || c > 126) return false;
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        bool lit = (kFont8x8[c - 32][row] >> (7 - col)) & 1;
+        uint32_t want = lit ? colour : background;
+        if (GetPixel(x + 8 * static_cast<int>(i) + col, y + row) != want) return false;
+      }
+    }
+  }
+  return true;
+}
+
 // A copy of the w x h rectangle at (x, y).
 inline std::vector<uint32_t> Region(int x, int y, int w, int h) {
   std::vector<uint32_t> out;
@@ -48,6 +67,7 @@ inline std::vector<uint32_t> Region(int x, int y, int w, int h) {
   return out;
 }
 
+// Pixels of `colour` in the rectangle from (x1, y1) to (x2, y2), both included.
 inline int CountColour(int x1, int y1, int x2, int y2, uint32_t colour) {
   int n = 0;
   for (int y = y1; y <= y2; ++y) {

@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "screens/prefs.h"
-#include "screen_checks.h"
+#include "pixel_probe.h"
 #include "test_support.h"
 
 namespace {

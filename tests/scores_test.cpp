@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
-#include "screen_checks.h"
+#include "pixel_probe.h"
 #include "screens/scores.h"
 #include "test_support.h"
 

@@ -13,7 +13,7 @@
 #include "save/saved_files.h"
 #include "scenarios/tables.h"
 #include "screens/select_game.h"
-#include "screen_checks.h"
+#include "pixel_probe.h"
 #include "test_support.h"
 
 namespace {

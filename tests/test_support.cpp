@@ -22,7 +22,7 @@ void ResetProgramState() {
   }
 }
 
-void QueueRolls(std::initializer_list<std::pair<int32_t, int32_t>> rolls) {
+void QueueRolls(const Rolls& rolls) {
   for (const auto& [n, result] : rolls) QueueRoll(n, result);
 }
 
@@ -35,6 +35,16 @@ void GameTest::TearDown() {
   EXPECT_EQ(RollError(), "") << "a roll was asked that the test did not queue";
   EXPECT_EQ(QueuedRollsLeft(), 0) << "queued rolls were left unused";
   ClearRolls();
+}
+
+void GameTest::StartCase() {
+  ResetProgramState();
+  SetStrictRolls(true);
+}
+
+void GameTest::ExpectAllRollsUsed() {
+  EXPECT_EQ(RollError(), "");
+  EXPECT_EQ(QueuedRollsLeft(), 0);
 }
 
 void GameTest::AllowFreeRolls(uint64_t seed) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Resets every global record (game, prefs with the default settings, play
 // state, buttons, message log, mouse dispatcher, rolls, headless backend),
@@ -15,7 +16,8 @@
 void ResetProgramState();
 
 // Queues rolls as (range, result) pairs.
-void QueueRolls(std::initializer_list<std::pair<int32_t, int32_t>> rolls);
+using Rolls = std::vector<std::pair<int32_t, int32_t>>;
+void QueueRolls(const Rolls& rolls);
 
 // Starts each test clean, with strict rolls: a test that queues rolls fails
 // if a roll is asked with another range, asked beyond the queue, or left
@@ -25,6 +27,10 @@ class GameTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   void AllowFreeRolls(uint64_t seed = 1);
+  // For tables of cases in one test: a fresh program state with strict rolls
+  // for each row, and the check that the row used exactly its rolls.
+  void StartCase();
+  void ExpectAllRollsUsed();
 };
 
 // 0xAARRGGBB of the canvas at (x, y).

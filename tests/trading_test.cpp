@@ -11,7 +11,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "screens/trading.h"
-#include "screen_checks.h"
+#include "pixel_probe.h"
 #include "test_support.h"
 
 namespace {

@@ -15,17 +15,7 @@
 
 namespace {
 
-class UpkeepTest : public GameTest {
- protected:
-  void StartCase() {
-    ResetProgramState();
-    SetStrictRolls(true);
-  }
-  void ExpectAllRollsUsed() {
-    EXPECT_EQ(RollError(), "");
-    EXPECT_EQ(QueuedRollsLeft(), 0);
-  }
-};
+using UpkeepTest = GameTest;
 
 constexpr uint32_t kRaised = 0xFFFFFF00;
 constexpr uint32_t kPlain = 0xFF708090;
