@@ -15,18 +15,16 @@ size=$(e2e_window_size "$window")
 [ "$size" = "408x488" ] || e2e_fail "window is $size, not 408x488"
 e2e_log "window $window, $size"
 
-# A first start shows the title picture and then the select-game screen; a
-# close request may first end a wait or close a screen, so ask again, a few
-# times at most. The window keeps its id while the screens change its title.
-for attempt in 1 2 3 4; do
-  e2e_game_running || break
-  e2e_log "close request $attempt"
-  e2e_close_request "$window"
-  if e2e_wait_game 2; then break; fi
-done
-
-if [ -n "$E2E_GAME_PID" ] && ! e2e_wait_game 1; then
-  e2e_fail "the game still runs after 4 close requests"
-fi
+# One close request, sent while the title picture waits: it ends the wait,
+# and because the request stays made, the select-game screen that follows
+# ends the program too, saving both files on the way out.
+e2e_close_request "$window"
+e2e_wait_game 10 || e2e_fail "the game still runs 10 s after the close request"
 [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
-echo "PASS: the close request ended the game with exit code 0"
+for file in DGDP.dat:484 DGDG.dat:52; do
+  name=${file%%:*}
+  want=${file##*:}
+  got=$(stat -c %s "$E2E_GAME_DIR/Data/$name" 2>/dev/null)
+  [ "$got" = "$want" ] || e2e_fail "Data/$name is '${got:-missing}' bytes, not $want"
+done
+echo "PASS: one close request ended the game with exit code 0 and both files saved"
