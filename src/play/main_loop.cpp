@@ -1,5 +1,6 @@
 #include "play/main_loop.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -144,7 +145,12 @@ void ReplayGame() {
 void StartProgram() {
   SetUpButtons();
   SeedRandomFromClock();
-  OpenWindow(kPlayTitle);
+  if (!OpenWindow(kPlayTitle)) {
+    // Without a window there is nothing to play on; say so rather than wait
+    // forever for input that cannot come.
+    std::fprintf(stderr, "gloamdeck: cannot open the game window (is a display available?)\n");
+    ExitProcess(1);
+  }
   ClearScreen();
   ShowTitlePicture();
   LoadTiles();

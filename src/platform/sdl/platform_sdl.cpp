@@ -2,6 +2,7 @@
 // system message box, SDL's clocks and the program's folder.
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -56,6 +57,13 @@ bool OpenWindow(const std::string& title) {
   // the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
+  // With no display SDL falls back to a driver that shows nothing; a game
+  // nobody can see or reach would wait for input forever.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    SDL_Quit();
+    return false;
+  }
   windowTitle = title;
   window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             kScreenWidth, kScreenHeight, SDL_WINDOW_SHOWN);
