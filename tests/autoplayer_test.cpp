@@ -127,6 +127,23 @@ const RatingCase kRatingCases[] = {
      -22, Category::Grief, false, kAllSwitches, false},
     {"demon under stasis", [] { Hero(1, 1, 70); game.powers[Power::Stasis] = 2; Bottom(Enc::Demon); },
      15, Category::FairlyEasy, false, kAllSwitches, false},
+    {"locked chest with 2 keys", [] { Hero(2, 0, 5); Bottom(Enc::LockedChest); },
+     8, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
+    {"double door with 1 key", [] { Hero(1, 0, 5); Bottom(Enc::DoubleDoor); },
+     -15, Category::Obstacle, false, kAllSwitches, false},
+    {"flower under magic sight", [] { Hero(1, 1, 5); game.powers[Power::MagicSight] = 3; Bottom(Enc::Flower); },
+     0, Category::Obstacle, true, kSwitchObstacles, true},
+    {"ghost under stasis, health above its worst", [] { Hero(0, 0, 7); game.powers[Power::Stasis] = 2; Bottom(Enc::Ghost, Enc::Gold); },
+     12, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
+    {"ghost under stasis, health at its worst", [] { Hero(0, 0, 6); game.powers[Power::Stasis] = 2; Bottom(Enc::Ghost, Enc::Gold); },
+     -2, Category::Obstacle, true, kSwitchObstacles, true},
+    {"demon at health 0 with somewhere to land", [] { Hero(1, 1, 0); Bottom(Enc::Demon); },
+     -22, Category::Grief, true, kSwitchGrief, true},
+    {"demon at health 0 with nowhere to land", [] {
+       Hero(1, 1, 0);
+       OpenColumn(3, {Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Demon});
+     },
+     -22, Category::Grief, false, kAllSwitches, false},
 };
 
 TEST_F(AutoplayerTest, RatingCases) {
