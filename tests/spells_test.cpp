@@ -1,5 +1,7 @@
 #include <string>
+#include <vector>
 
+#include "pixel_probe.h"
 #include "play/messages.h"
 #include "play/play_state.h"
 #include "play/screen.h"
@@ -242,4 +244,91 @@ TEST_F(SpellsTest, ModeIndicatorShowsTheModesTileBelowTheBoardsRightEnd) {
   EXPECT_EQ(Pixel(232, 303), kWhite);
   SetGameMode(Mode::Normal);
   expectIndicator(100);
+}
+
+// ---- What the spells leave drawn ----
+
+namespace {
+
+constexpr uint32_t kGround = 0xFF103050;  // the Cellar's background, tile 55
+constexpr uint32_t kScorch = 0xFF601010;  // tile 33, the middle 16 x 16 only
+
+class SpellsDrawingTest : public SpellsTest {
+ protected:
+  void SetUp() override {
+    SpellsTest::SetUp();
+    savedTiles = SavedTiles();
+    PaintTile(55, kGround);
+    PaintMark(33, kScorch);
+  }
+  void TearDown() override {
+    RestoreTiles(savedTiles);
+    SpellsTest::TearDown();
+  }
+  std::vector<Image> savedTiles;
+};
+
+// The middle of a square, where the scorch mark lies, off any eye's beam.
+uint32_t MiddleOf(int col, int row) { return Pixel(8 + 32 * col + 12, 40 + 32 * row + 12); }
+
+}  // namespace
+
+TEST_F(SpellsDrawingTest, BoltScorchOutlastsTheColumnRedrawOnlyWithoutAVisibleEye) {
+  struct Case {
+    const char* what;
+    int eyeRow;
+    uint32_t left;  // what the struck square shows afterwards
+  };
+  const Case cases[] = {{"no eye", -1, kScorch}, {"eye above, the square hidden", 1, kGround}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartCase();
+    PaintTile(55, kGround);
+    PaintMark(33, kScorch);
+    Square(2, 6) = Enc::Skeleton;
+    if (c.eyeRow != -1) Square(2, c.eyeRow) = Enc::HypnoEye;
+    game.stats[Stat::Lightning] = 1;
+    play.mode = Mode::Lightning;
+    if (c.eyeRow != -1) QueueRolls({{30, 15}});  // the beam of the first redraw
+    QueueRolls({{26, 4}, {100, 50}, {26, 1}});   // the start; row 6 is hit
+    for (int row = 5; row >= 0; --row) QueueRolls({{100, 100}, {26, 1}});
+    if (c.eyeRow != -1) QueueRolls({{30, 15}});  // the closing redraw
+    EXPECT_EQ(BoardClick(2, 3), 1);
+    EXPECT_EQ(Square(2, 6), Enc::Empty);
+    EXPECT_EQ(MiddleOf(2, 6), c.left);
+    EXPECT_EQ(Pixel(8 + 64 + 1, 40 + 192 + 1), kGround);
+    ExpectAllRollsUsed();
+  }
+}
+
+TEST_F(SpellsDrawingTest, HandOnASquareHiddenBelowAnEyeRedrawsTheColumnAfterTheShrink) {
+  Square(4, 2) = Enc::HypnoEye;
+  game.stats[Stat::Hands] = 1;
+  play.mode = Mode::Hand;
+  // The gold, the meeting's column redraw, and the redraw after the shrink.
+  QueueRolls({{10, 3}, {30, 15}, {30, 15}});
+  uint64_t start = VirtualMs();
+  EXPECT_EQ(BoardClick(4, 5), 1);
+  EXPECT_EQ(VirtualMs() - start, 17u * 40u);
+  EXPECT_EQ(Square(4, 5), Enc::Empty);
+  EXPECT_EQ(game.stats[Stat::Gold], 3);
+  EXPECT_EQ(game.stats[Stat::Hands], 0);
+  // The beam runs straight down from the eye's centre (x 152) over the square.
+  EXPECT_EQ(Pixel(152, 40 + 32 * 5 + 10), kBeam);
+  EXPECT_EQ(MiddleOf(4, 5), kGround);
+}
+
+TEST_F(SpellsDrawingTest, ShieldSweepRedrawsAnEyeColumnBeforeEachRoll) {
+  for (int col = 1; col < 7; ++col) game.columns[col].columnFlags = kColumnFinished;
+  Square(0, 0) = Enc::HypnoEye;
+  game.stats[Stat::Shields] = 1;
+  // Row 0: the sweep's column redraw (a beam), then the eye's 16 % is hit.
+  // The other rows still redraw the whole column, which has no eye now.
+  QueueRolls({{30, 15}, {100, 16}});
+  for (int row = 1; row < 7; ++row) QueueRolls({{100, 1}});
+  uint64_t start = VirtualMs();
+  EXPECT_EQ(StatClick(Stat::Shields), 1);
+  EXPECT_EQ(VirtualMs() - start, 7u * 40u + 600u);
+  EXPECT_EQ(Square(0, 0), Enc::Empty);
+  EXPECT_EQ(game.stats[Stat::Shields], 0);
 }

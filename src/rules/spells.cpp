@@ -304,7 +304,7 @@ int ReachWithHand(int col, int row) {
   }
   ChangeStat(Stat::Hands, -1);
   DrawSquare(col, row);
-  // The eye's square may have been the one met: what it hid is shown again.
+  // The square met lay hidden below the eye: the shrink drew over the beam.
   if (eyeRow != -1 && eyeRow < row) DrawColumn(col);
   return 1;
 }
