@@ -70,6 +70,20 @@ TEST_F(MainLoopTest, CloseRequestRunsShutDownWhichWritesBothFiles) {
   EXPECT_TRUE(FileExists(JoinPath(DataFolder(), "DGDG.dat")));
 }
 
+TEST_F(MainLoopTest, AnExitKeyReadWithACompletedClickDoesNotEndTheLoopUnasked) {
+  EnterPlayScreen();
+  game.columns[0].squares[6] = 8;  // Empty: meeting it always succeeds
+  const int before = game.moveCount;
+  QueueClick(8 + 16, 40 + 32 * 6 + 16);
+  QueueKey("");
+  QueueKey("Q");  // read in the pass whose poll completes the click
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(game.moveCount, before + 1);
+  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_EQ(QueuedKeysLeft(), 0) << "the loop went on to the close request";
+}
+
 TEST_F(MainLoopTest, ClickOnBottomSquareRunsUpkeepOnceAndButtonClickNever) {
   EnterPlayScreen();
   game.columns[0].squares[6] = 8;  // Empty: meeting it always succeeds

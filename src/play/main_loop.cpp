@@ -169,6 +169,9 @@ void RunMainLoop() {
     if (!play.moveMade) {
       HandleKey(key);
     } else {
+      // A key read with a completed click is no command: it must not end the
+      // loop without the question. The close request still ends it.
+      if (key != kKeyClose) key = kKeptRunning;
       HandleButton(key);
     }
     if (play.moveMade) {
