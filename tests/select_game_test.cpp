@@ -107,6 +107,35 @@ TEST_F(SelectGameTest, ArrowKeysWrapAndEachModeKeepsItsRow) {
   }
 }
 
+TEST_F(SelectGameTest, DescriptionPanelShowsNameDifficultyAndScenarioCount) {
+  ASSERT_STREQ(kScenarioTable[kScenarioListOrder[6]].name, "Dungeon");
+  struct Case {
+    int32_t campaign;
+    int32_t scenario;
+    const char* name;
+    const char* difficulty;
+    const char* count;  // campaigns only
+  };
+  const Case cases[] = {
+      {1, 0, "Back and Forth", DifficultyName(kCampaignTable[1].difficulty), "4 scenarios"},
+      {2, 0, "Thieves", DifficultyName(kCampaignTable[2].difficulty), "2 scenarios"},
+      {-1, 6, "Dungeon", DifficultyName(kScenarioTable[kScenarioListOrder[6]].difficulty), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prefs.chosenCampaign = c.campaign;
+    prefs.chosenScenario = c.scenario;
+    Run({kKeyEnter});
+    EXPECT_TRUE(ShowsText(c.name, 16, 40, kYellow, kBlack));
+    EXPECT_TRUE(ShowsText(c.difficulty, 16, 92, kWhite, kBlack));
+    if (c.count != nullptr) {
+      EXPECT_TRUE(ShowsText(c.count, 16, 102, kWhite, kBlack));
+    } else {
+      EXPECT_EQ(CountColour(16, 102, 250, 109, kBlack), 235 * 8);  // a scenario has no count line
+    }
+  }
+}
+
 struct NameCase {
   const char* what;
   const char* stored;
