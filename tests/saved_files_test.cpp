@@ -248,6 +248,33 @@ std::function<void(Bytes&)> IntAtIs(size_t at, int32_t value) {
 
 constexpr size_t kColumn3 = 24 + 44 * 3;
 
+// A good pair of files, saved from a campaign at its third scenario, and the
+// same pair written back with one damage applied.
+struct GoodFiles {
+  std::string folder;
+  Bytes game, settings;
+};
+
+GoodFiles SaveGoodFiles(const std::string& name) {
+  GoodFiles good;
+  good.folder = MakeTempProgramFolder(name);
+  SetUpThirdScenarioOfBackAndForth();
+  SaveFiles();
+  good.game = ReadFile(good.folder + "Data/DGDP.dat");
+  good.settings = ReadFile(good.folder + "Data/DGDG.dat");
+  return good;
+}
+
+// Writes the good pair with d applied; returns the two files as written.
+std::pair<Bytes, Bytes> WriteWith(const GoodFiles& good, const Damage& d) {
+  Bytes gameBytes = good.game;
+  Bytes settingsBytes = good.settings;
+  d.change(d.file == kGame ? gameBytes : settingsBytes);
+  WriteFile(good.folder + "Data/DGDP.dat", gameBytes);
+  WriteFile(good.folder + "Data/DGDG.dat", settingsBytes);
+  return {gameBytes, settingsBytes};
+}
+
 }  // namespace
 
 TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
@@ -291,17 +318,9 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
       {"unknown autoplay switch", kSettings, IntAtIs(48, 0x80)},
   };
   AllowFreeRolls(11);
-  const std::string folder = MakeTempProgramFolder("damaged");
-  SetUpThirdScenarioOfBackAndForth();
-  SaveFiles();
-  const Bytes goodGame = ReadFile(folder + "Data/DGDP.dat");
-  const Bytes goodSettings = ReadFile(folder + "Data/DGDG.dat");
+  const GoodFiles good = SaveGoodFiles("damaged");
   for (const Damage& d : damages) {
-    Bytes gameBytes = goodGame;
-    Bytes settingsBytes = goodSettings;
-    d.change(d.file == kGame ? gameBytes : settingsBytes);
-    WriteFile(folder + "Data/DGDP.dat", gameBytes);
-    WriteFile(folder + "Data/DGDG.dat", settingsBytes);
+    WriteWith(good, d);
     SetUpOtherState();
     const GameRecord before = game;
     const Prefs beforePrefs = prefs;
@@ -310,8 +329,8 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
     EXPECT_TRUE(SamePrefs(prefs, beforePrefs)) << d.name;
   }
   // The undamaged pair still loads, so each refusal above is its damage's.
-  WriteFile(folder + "Data/DGDP.dat", goodGame);
-  WriteFile(folder + "Data/DGDG.dat", goodSettings);
+  WriteFile(good.folder + "Data/DGDP.dat", good.game);
+  WriteFile(good.folder + "Data/DGDG.dat", good.settings);
   EXPECT_TRUE(LoadSavedFiles());
 }
 
@@ -342,23 +361,15 @@ TEST_F(SavedFilesTest, StatesTheGameCanReachAreTaken) {
       {"every screen", kSettings, IntAtIs(4, 6)},
   };
   AllowFreeRolls(13);
-  const std::string folder = MakeTempProgramFolder("accepted");
-  SetUpThirdScenarioOfBackAndForth();
-  SaveFiles();
-  const Bytes goodGame = ReadFile(folder + "Data/DGDP.dat");
-  const Bytes goodSettings = ReadFile(folder + "Data/DGDG.dat");
+  const GoodFiles good = SaveGoodFiles("accepted");
   for (const Damage& d : accepted) {
-    Bytes gameBytes = goodGame;
-    Bytes settingsBytes = goodSettings;
-    d.change(d.file == kGame ? gameBytes : settingsBytes);
-    WriteFile(folder + "Data/DGDP.dat", gameBytes);
-    WriteFile(folder + "Data/DGDG.dat", settingsBytes);
+    const auto [gameBytes, settingsBytes] = WriteWith(good, d);
     SetUpOtherState();
     ASSERT_TRUE(LoadSavedFiles()) << d.name;
     // Written back, the files are the same bytes again.
     SaveFiles();
-    EXPECT_EQ(ReadFile(folder + "Data/DGDP.dat"), gameBytes) << d.name;
-    EXPECT_EQ(ReadFile(folder + "Data/DGDG.dat"), settingsBytes) << d.name;
+    EXPECT_EQ(ReadFile(good.folder + "Data/DGDP.dat"), gameBytes) << d.name;
+    EXPECT_EQ(ReadFile(good.folder + "Data/DGDG.dat"), settingsBytes) << d.name;
   }
 }
 
