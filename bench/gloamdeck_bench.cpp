@@ -65,6 +65,8 @@ void BM_WholeScenario(benchmark::State& state) {
   int position = PositionOf(static_cast<int>(state.range(0)));
   uint64_t seed = 0;
   int64_t moves = 0, won = 0;
+  // As gloamdeck-sim plays: nobody looks at the frames.
+  CaptureFrames(false);
   for (auto _ : state) {
     StartScenario(position, 1 + seed++ % kSeedCount);
     PlayMoves(kMoveCap);
@@ -76,6 +78,7 @@ void BM_WholeScenario(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate);
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["won"] = benchmark::Counter(static_cast<double>(won) / state.iterations());
+  CaptureFrames(true);
 }
 BENCHMARK(BM_WholeScenario)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 

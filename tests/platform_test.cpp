@@ -170,6 +170,11 @@ TEST_F(HeadlessTest, PresentKeepsACopyOfTheFrame) {
   ASSERT_EQ(PresentedFrame().width, kScreenWidth);
   EXPECT_EQ(PresentedFrame().pixels[0], 0xFF00FF00u);
   EXPECT_EQ(GetPixel(0, 0), 0xFFFF0000u);
+  // Without capture a present is only counted; the kept frame stays the last one captured.
+  CaptureFrames(false);
+  PresentCanvas();
+  EXPECT_EQ(PresentCount(), 2);
+  EXPECT_EQ(PresentedFrame().pixels[0], 0xFF00FF00u);
 }
 
 TEST_F(HeadlessTest, ResetForgetsEverything) {

@@ -133,6 +133,7 @@ Options ParseArguments(int argc, char** argv) {
 
 void SetUpProgram() {
   HeadlessReset();
+  CaptureFrames(false);
   ResetRunState();
 }
 

@@ -21,6 +21,7 @@ struct HeadlessState {
   std::string lastQuestionTitle;
   uint64_t clockMs = 0;
   int presentCount = 0;
+  bool captureFrames = true;
   Image presented;
   std::string windowTitle;
   std::string programFolder = "./";
@@ -61,6 +62,7 @@ void AdvanceClockMs(uint64_t ms) { State().clockMs += ms; }
 
 int PresentCount() { return State().presentCount; }
 const Image& PresentedFrame() { return State().presented; }
+void CaptureFrames(bool on) { State().captureFrames = on; }
 const std::string& WindowTitle() { return State().windowTitle; }
 
 void SetProgramFolder(const std::string& folder) { State().programFolder = folder; }
@@ -78,7 +80,7 @@ void CloseWindow() {}
 
 void PresentCanvas() {
   ++State().presentCount;
-  State().presented = Canvas();
+  if (State().captureFrames) State().presented = Canvas();
 }
 
 std::string ReadKey() {

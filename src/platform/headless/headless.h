@@ -35,6 +35,10 @@ void AdvanceClockMs(uint64_t ms);
 // How many times the canvas was presented, and the last presented frame.
 int PresentCount();
 const Image& PresentedFrame();
+// Whether a present keeps a copy of the frame (on after a reset). Programs
+// that play many games and never look at frames turn it off: the copy would
+// be most of their work.
+void CaptureFrames(bool on);
 const std::string& WindowTitle();
 
 // The folder ProgramFolder() reports (default: the current directory).
