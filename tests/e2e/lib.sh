@@ -129,7 +129,9 @@ delete = d.intern_atom('WM_DELETE_WINDOW')
 message = protocol.event.ClientMessage(window=window, client_type=protocols,
                                        data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-d.flush()
+# A round trip, so the server has taken the message before we hang up: a
+# request still unread when the connection closes can be dropped with it.
+d.sync()
 d.close()
 PY
 }
