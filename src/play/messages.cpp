@@ -18,13 +18,6 @@ constexpr int kSpeedFactors[] = {30, 20, 10, 5, 3, 1, 0};
 
 constexpr uint64_t kWaitLimitMs = 15000;
 
-std::string TrimmedSpaces(const std::string& s) {
-  size_t first = s.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  size_t last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
-
 bool LogIsEmpty() {
   for (const std::string& line : messageLog.lines) {
     if (!line.empty()) return false;
@@ -37,7 +30,7 @@ bool LeftDown(const MouseState& m) { return m.ok && (m.buttons & kLeftButton) !=
 }  // namespace
 
 void ShowMessage(const std::string& text, int mark) {
-  std::string t = TrimmedSpaces(text);
+  std::string t = TrimSpaces(text);
   if (t.empty() && LogIsEmpty() && !text.empty()) return;  // no blank line on an empty log
   // Locked so a message shown outside any batch still reaches the window.
   LockScreen();

@@ -30,15 +30,14 @@ BlitWay BlitWayOf(Way way) {
 
 bool IsSpace(char c) { return c == ' '; }
 
-void TrimSpaces(std::string& s) {
-  size_t first = 0;
-  while (first < s.size() && IsSpace(s[first])) ++first;
-  size_t last = s.size();
-  while (last > first && IsSpace(s[last - 1])) --last;
-  s = s.substr(first, last - first);
-}
-
 }  // namespace
+
+std::string TrimSpaces(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
 
 int32_t RoundHalfEven(int64_t num, int64_t den) {
   int64_t q = num / den;
@@ -151,7 +150,7 @@ void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, in
       line = whole;
       rest = wholeRest;
     }
-    TrimSpaces(line);
+    line = TrimSpaces(line);
     if (indent) line = "  " + line;
     if (!line.empty() && line[0] == '*') indent = true;
     if (broke) {

@@ -46,5 +46,8 @@ void DrawTexturedBackground();
 void DrawBoxOnTexture(int x, int y, int w, int h);
 void DrawHeaderBand(int y);
 
+// The text without the spaces at either end.
+std::string TrimSpaces(const std::string& text);
+
 // Round half to even of num / den (den > 0), the game's rounding rule.
 int32_t RoundHalfEven(int64_t num, int64_t den);
