@@ -5,14 +5,12 @@
 #include "play/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "rules/spells.h"
 #include "scenarios/tables.h"
 
 namespace {
 
 constexpr int kTextX = 15, kTextY = 406;
 constexpr int kIconY = 416;
-constexpr int kBlockedTile = 58;
 constexpr int kIconBacking = 70;
 
 // Shown on hover and on the help pages alike.
@@ -36,13 +34,7 @@ void DescribeEncounter(int c, int r) {
   DrawTile(kLocationTable[game.columns[c].location].backgroundTile, kTextX, kIconY, Way::Opaque);
   DrawTile(def.tile, kTextX, kIconY, Way::Transparent);
   DrawText(def.name, kTextX, kTextY, kForeground);
-  DrawChanceIcon(kStatDefs[Stat::Shields].tile, def.shieldChance, game.skills[Skill::ShieldBoost], 143, kIconY);
-  DrawChanceIcon(kStatDefs[Stat::Suns].tile, def.sunChance, game.skills[Skill::SunBoost], 175, kIconY);
-  DrawChanceIcon(kStatDefs[Stat::Lightning].tile, def.lightningChance, game.skills[Skill::LightningBoost], 207,
-                 kIconY);
-  DrawTile(kIconBacking, 271, kIconY, Way::Opaque);
-  DrawTile(kStatDefs[Stat::Bombs].tile, 271, kIconY, Way::Transparent);
-  if (BombCannotAct(kind)) DrawTile(kBlockedTile, 271, kIconY, Way::Transparent);
+  DrawSpellIcons(kind, 143, kIconY, true);
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "play/messages.h"
 #include "play/play_state.h"
 #include "platform/platform.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/spells.h"
 
 namespace {
 
@@ -172,6 +175,19 @@ void DrawChanceIcon(int spellTile, int chance, int boost, int x, int y) {
   } else {
     DrawText(std::to_string(chance + boost) + "%", x, y - 10, kForeground);
   }
+  UnlockScreen();
+}
+
+void DrawSpellIcons(int32_t kind, int x, int y, bool withBoosts) {
+  const EncounterDef& def = kEncounterDefs[kind];
+  auto boost = [&](int32_t skill) { return withBoosts ? game.skills[skill] : 0; };
+  LockScreen();
+  DrawChanceIcon(StatTile(Stat::Shields), def.shieldChance, boost(Skill::ShieldBoost), x, y);
+  DrawChanceIcon(StatTile(Stat::Suns), def.sunChance, boost(Skill::SunBoost), x + 32, y);
+  DrawChanceIcon(StatTile(Stat::Lightning), def.lightningChance, boost(Skill::LightningBoost), x + 64, y);
+  DrawTile(70, x + 128, y, Way::Opaque);
+  DrawTile(StatTile(Stat::Bombs), x + 128, y, Way::Transparent);
+  if (BombCannotAct(kind)) DrawTile(58, x + 128, y, Way::Transparent);
   UnlockScreen();
 }
 

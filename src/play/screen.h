@@ -42,6 +42,10 @@ void DrawPanel(int x1, int y1, int x2, int y2);
 void DrawCentredText(const std::string& text, int cx, int y);
 void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, int lineStep);
 void DrawChanceIcon(int spellTile, int chance, int boost, int x, int y);
+// An encounter kind's four spell icons from (x, y): the shield, sun and
+// lightning chances (with the hero's boosts when withBoosts) 32 pixels apart,
+// and the bomb 128 pixels right, marked where a bomb does not act.
+void DrawSpellIcons(int32_t kind, int x, int y, bool withBoosts);
 void DrawTexturedBackground();
 void DrawBoxOnTexture(int x, int y, int w, int h);
 void DrawHeaderBand(int y);
