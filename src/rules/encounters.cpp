@@ -7,6 +7,7 @@
 #include "play/board_view.h"
 #include "play/effects.h"
 #include "play/messages.h"
+#include "play/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/monsters.h"
@@ -22,18 +23,6 @@ constexpr int32_t kCaveContents[15] = {
 };
 
 constexpr int kRevealPauseMs = 30;
-
-// num / den to the nearest whole number, halves to the even neighbour; exact.
-int32_t DivideRounded(int64_t num, int64_t den) {
-  int64_t q = num / den;
-  int64_t r = num % den;
-  if (r < 0) {
-    r += den;
-    q -= 1;
-  }
-  if (2 * r > den || (2 * r == den && q % 2 != 0)) q += 1;
-  return static_cast<int32_t>(q);
-}
 
 int32_t ThreeD6() {
   int32_t sum = RandomInt(6);
@@ -179,7 +168,7 @@ int UseTorches(int n) {
 int TakeDamage(int32_t amount, bool isFight, int32_t threshold) {
   int32_t health = game.stats[Stat::Health];
   if (PowerInForce(Power::Deflection)) {
-    amount = DivideRounded(amount, 3);
+    amount = RoundHalfEven(amount, 3);
     if (isFight && amount < 1) amount = 1;
     if (amount < 1) {
       ShowMessage("Deflection stops all damage.", 1);
@@ -195,7 +184,7 @@ int TakeDamage(int32_t amount, bool isFight, int32_t threshold) {
   int32_t r = RandomInt(100);
   if (r <= toughness) {
     // (T - r) / 10 + 1, rounded half to even.
-    int32_t cut = DivideRounded(static_cast<int64_t>(toughness) - r + 10, 10);
+    int32_t cut = RoundHalfEven(static_cast<int64_t>(toughness) - r + 10, 10);
     amount -= cut;
     if (amount > 0) {
       ShowMessage("Toughness stops " + std::to_string(cut) + " points.", 1);
