@@ -31,13 +31,6 @@ int32_t ThreeD6() {
   return sum;
 }
 
-// A fight with the kind's own monster row.
-int Fight(int32_t kind) {
-  const MonsterDef* monster = MonsterOf(kind);
-  int32_t damage = RollDamage(kEncounterDefs[kind].monsterRow);
-  return TakeDamage(damage, true, monster->healthThreshold);
-}
-
 int MeetThief(int thefts) {
   if (PowerInForce(Power::Stasis)) return 1;
   // Every theft is tried even after a refusal; what was taken stays taken.
@@ -53,7 +46,7 @@ int MeetDemon(int col, int row, int& inPlace) {
     inPlace = 1;
     return 1;
   }
-  return Fight(Enc::Demon);
+  return FightMonster(Enc::Demon);
 }
 
 int MeetLockedChest() {
@@ -84,7 +77,7 @@ int ApplyRule(int col, int row, int& inPlace) {
   switch (kind) {
     case Enc::Gold: GiveGold(); return 1;
     case Enc::Door: return UseKeys(1);
-    case Enc::Skeleton: return Fight(kind);
+    case Enc::Skeleton: return FightMonster(kind);
     case Enc::Trap: TakeDamage(RandomInt(20), false, 0); return 1;
     case Enc::Darkness: return UseTorches(1);
     case Enc::Backpack: GiveBackpack(); return 1;
@@ -96,7 +89,7 @@ int ApplyRule(int col, int row, int& inPlace) {
     case Enc::Fruit: ChangeStat(Stat::Health, RandomInt(6)); return 1;
     case Enc::Thief: return MeetThief(1);
     case Enc::OozingFilth: return FilthAction(col, row, inPlace);
-    case Enc::SkeletonKing: return Fight(kind);
+    case Enc::SkeletonKing: return FightMonster(kind);
     case Enc::Demon: return MeetDemon(col, row, inPlace);
     case Enc::DoubleDoor: return UseKeys(2);
     case Enc::LockedChest: return MeetLockedChest();
@@ -104,7 +97,7 @@ int ApplyRule(int col, int row, int& inPlace) {
     case Enc::Cave: return UseTorches(2);
     case Enc::MasterThief: return MeetThief(3);
     case Enc::Book: TeachSkill(); return 1;
-    case Enc::HypnoEye: return Fight(kind);
+    case Enc::HypnoEye: return FightMonster(kind);
     case Enc::Flower: MeetFlower(); return 1;
     default: return 1;
   }
@@ -194,6 +187,12 @@ int TakeDamage(int32_t amount, bool isFight, int32_t threshold) {
   }
   if (amount > 0) ChangeStat(Stat::Health, -amount);
   return 1;
+}
+
+int FightMonster(int32_t kind) {
+  const MonsterDef* monster = MonsterOf(kind);
+  int32_t damage = RollDamage(kEncounterDefs[kind].monsterRow);
+  return TakeDamage(damage, true, monster->healthThreshold);
 }
 
 int ClearSquare(int col, int row) {

@@ -41,11 +41,6 @@ bool FilthMayEnter(Square s) {
   return OnLiveSquare(s) && kEncounterDefs[KindAt(s)].filthMayEnter;
 }
 
-int FightMonster(int32_t kind) {
-  return TakeDamage(RollDamage(kEncounterDefs[kind].monsterRow), true,
-                    MonsterOf(kind)->healthThreshold);
-}
-
 // The square after s in reading order, wrapping at the board's end.
 Square NextSquare(Square s) {
   s.col += 1;
