@@ -6,6 +6,7 @@
 
 #include "play/board_view.h"
 #include "play/effects.h"
+#include "play/screen.h"
 #include "scenarios/tables.h"
 
 GameRecord game;
@@ -13,9 +14,6 @@ DisplayCounters display;
 
 namespace {
 
-constexpr uint32_t kRaisedBox = 0xFFFFFF00;
-constexpr uint32_t kLoweredBox = 0xFF292421;
-constexpr uint32_t kPlainBox = 0xFF708090;
 constexpr int32_t kSkillCap = 95;
 
 }  // namespace
@@ -35,8 +33,8 @@ void ChangeStat(int32_t stat, int32_t delta) {
   if (delta != 0) display.statHighlightTurns[stat] = 2;
 
   // The box says which way the count went over the whole move, not this change.
-  uint32_t box = kPlainBox;
-  if (delta != 0) box = display.statTurnChange[stat] >= 0 ? kRaisedBox : kLoweredBox;
+  uint32_t box = kSlate;
+  if (delta != 0) box = display.statTurnChange[stat] >= 0 ? kYellow : kDarkBox;
   DrawStatCount(stat, box);
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr uint32_t kPlainBox = 0xFF708090;
-
 // Toughness T brings a point back while Health is below T / 10, taken exactly.
 void Regenerate() {
   int32_t toughness = game.skills[Skill::Toughness];
@@ -29,7 +27,7 @@ void FadeHighlights() {
     display.statTurnChange[i] = 0;
     if (display.statHighlightTurns[i] > 0) {
       display.statHighlightTurns[i] -= 1;
-      if (display.statHighlightTurns[i] == 0) DrawStatCount(i, kPlainBox);
+      if (display.statHighlightTurns[i] == 0) DrawStatCount(i, kSlate);
     }
   }
   for (int s = 0; s < kSkillCount; ++s) {
