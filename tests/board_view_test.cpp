@@ -24,11 +24,10 @@ constexpr uint32_t kBlockedMark = 0xFF404040; // tile 58
 
 // A board of seven Easy columns of Gold, single scenario, with painted tiles
 // so every layer can be told apart.
-class BoardViewTest : public GameTest {
+class BoardViewTest : public PaintedTilesTest<> {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    savedTiles = SavedTiles();
+    PaintedTilesTest::SetUp();
     PaintTile(55, kEasyGround);
     PaintMark(3, kGoldMark);
     PaintMark(34, kEyeMark);
@@ -42,11 +41,6 @@ class BoardViewTest : public GameTest {
     }
     game.moveCount = 5;
   }
-  void TearDown() override {
-    RestoreTiles(savedTiles);
-    GameTest::TearDown();
-  }
-  std::vector<Image> savedTiles;
 };
 
 // The middle of a square, where the painted marks lie.

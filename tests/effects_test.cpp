@@ -19,11 +19,10 @@ constexpr uint32_t kSkeletonMark = 0xFFC0C0B0; // tile 93
 constexpr uint32_t kEmptyMark = 0xFF202020;  // tile 100
 constexpr uint32_t kOverlay = 0xFFFF8000;    // tile 7
 
-class EffectsTest : public GameTest {
+class EffectsTest : public PaintedTilesTest<> {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    savedTiles = SavedTiles();
+    PaintedTilesTest::SetUp();
     PaintTile(55, kGround);
     PaintMark(93, kSkeletonMark);
     PaintMark(100, kEmptyMark);
@@ -32,11 +31,6 @@ class EffectsTest : public GameTest {
     for (int r = 0; r < kBoardRows; ++r) game.columns[3].squares[r] = Enc::Skeleton;
     FillScreen(kRed);
   }
-  void TearDown() override {
-    RestoreTiles(savedTiles);
-    GameTest::TearDown();
-  }
-  std::vector<Image> savedTiles;
 };
 
 uint32_t Middle(int col, int row) { return Pixel(SquareX(col) + 12, SquareY(row) + 12); }

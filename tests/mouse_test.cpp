@@ -24,11 +24,10 @@ constexpr uint32_t kBombPointer = 0xFFFF8000; // tile 7
 
 // The play screen with a board of Easy columns of Doors and no keys, so a
 // click on a bottom square is refused and changes nothing.
-class MouseTest : public GameTest {
+class MouseTest : public PaintedTilesTest<> {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    savedTiles = SavedTiles();
+    PaintedTilesTest::SetUp();
     PaintTile(55, kGround);
     PaintMark(69, kDoorMark);
     PaintTile(47, kGlow);
@@ -43,11 +42,6 @@ class MouseTest : public GameTest {
     prefs.currentScreen = Screen::Play;
     RedrawPlayScreen();
   }
-  void TearDown() override {
-    RestoreTiles(savedTiles);
-    GameTest::TearDown();
-  }
-  std::vector<Image> savedTiles;
 };
 
 std::vector<uint32_t> SquarePixels(int col, int row) { return Region(SquareX(col), SquareY(row), 32, 32); }

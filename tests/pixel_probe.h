@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/font8x8.h"
 #include "play/screen.h"
+#include "test_support.h"
 
 // The pixels DrawText sets for text at (x, y), found by drawing it on a
 // blank canvas; the canvas is put back as it was.
@@ -88,6 +89,25 @@ inline void RestoreTiles(const std::vector<Image>& saved) {
   for (int n = 1; n <= 148; ++n) TileImage(n) = saved[n - 1];
   ScratchTile() = saved[148];
 }
+
+// A fixture that may paint any tile: the tiles are put back after each test,
+// even one that stops at a failed ASSERT. Base is GameTest or a fixture made
+// from it.
+template <class Base = GameTest>
+class PaintedTilesTest : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    savedTiles_ = SavedTiles();
+  }
+  void TearDown() override {
+    RestoreTiles(savedTiles_);
+    Base::TearDown();
+  }
+
+ private:
+  std::vector<Image> savedTiles_;
+};
 
 // Every pixel of tile n in colour.
 inline void PaintTile(int n, uint32_t colour) {

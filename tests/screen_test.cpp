@@ -11,7 +11,8 @@
 
 namespace {
 
-using ScreenTest = GameTest;
+// Tests here paint tiles or load them from their own files.
+using ScreenTest = PaintedTilesTest<>;
 
 TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour) {
   struct Case {
@@ -101,7 +102,6 @@ TEST_F(ScreenTest, AWordLongerThanTheLineIsCutWhereTheLineEnds) {
 }
 
 TEST_F(ScreenTest, TransparentTileLeavesTheLowerOneVisible) {
-  std::vector<Image> saved = SavedTiles();
   PaintTile(58, kRed);
   PaintMark(100, kYellow);
   DrawTile(58, 0, 0, Way::Opaque);
@@ -114,11 +114,9 @@ TEST_F(ScreenTest, TransparentTileLeavesTheLowerOneVisible) {
   DrawTile(58, 40, 0, Way::Opaque);
   DrawTile(100, 40, 0, Way::Blended, 0);
   EXPECT_EQ(Pixel(48, 8), kRed) << "alpha 0 leaves what is beneath";
-  RestoreTiles(saved);
 }
 
 TEST_F(ScreenTest, TexturedBackgroundCoversTheWholeWindow) {
-  std::vector<Image> saved = SavedTiles();
   PaintTile(58, kRed);
   PaintMark(53, kWhite);
   FillScreen(kYellow);
@@ -130,11 +128,9 @@ TEST_F(ScreenTest, TexturedBackgroundCoversTheWholeWindow) {
   EXPECT_NE(textured, kRed);
   EXPECT_EQ(Pixel(407, 8), textured);
   EXPECT_EQ(Pixel(407, 487), kRed);
-  RestoreTiles(saved);
 }
 
 TEST_F(ScreenTest, TexturedBackgroundDoesNotLetThePreviousScreenShowThrough) {
-  std::vector<Image> saved = SavedTiles();
   PaintMark(58, kRed);  // a mark with transparent surroundings
   PaintMark(53, kWhite);
   FillScreen(kYellow);
@@ -143,7 +139,6 @@ TEST_F(ScreenTest, TexturedBackgroundDoesNotLetThePreviousScreenShowThrough) {
   FillScreen(kBlack);
   DrawTexturedBackground();
   EXPECT_EQ(Pixel(1, 1), afterYellow);
-  RestoreTiles(saved);
 }
 
 TEST_F(ScreenTest, HeaderBandAndBoxOnTexture) {
@@ -220,7 +215,6 @@ TEST_F(ScreenTest, LoadTilesCutsTheStripsCellByCell) {
   EXPECT_TRUE(Transparent(TileImage(148))) << "a 1568-pixel strip leaves tile 148 transparent";
 
   SetProgramFolder("./");
-  LoadTiles();  // the real tiles again, for the tests that follow
   std::filesystem::remove_all(folder);
 }
 

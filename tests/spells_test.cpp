@@ -253,19 +253,13 @@ namespace {
 constexpr uint32_t kGround = 0xFF103050;  // the Cellar's background, tile 55
 constexpr uint32_t kScorch = 0xFF601010;  // tile 33, the middle 16 x 16 only
 
-class SpellsDrawingTest : public SpellsTest {
+class SpellsDrawingTest : public PaintedTilesTest<SpellsTest> {
  protected:
   void SetUp() override {
-    SpellsTest::SetUp();
-    savedTiles = SavedTiles();
+    PaintedTilesTest::SetUp();
     PaintTile(55, kGround);
     PaintMark(33, kScorch);
   }
-  void TearDown() override {
-    RestoreTiles(savedTiles);
-    SpellsTest::TearDown();
-  }
-  std::vector<Image> savedTiles;
 };
 
 // The middle of a square, where the scorch mark lies, off any eye's beam.
