@@ -111,10 +111,10 @@ bool HasEye(int col) {
   return false;
 }
 
-int32_t StatTotal() {
+int64_t StatTotal() {
   int64_t total = 0;
   for (int i = 0; i < kStatCount; ++i) total += game.stats[i];
-  return static_cast<int32_t>(total);
+  return total;
 }
 
 bool PowerInForce(int32_t power) { return game.powers[power] > 0; }

@@ -58,5 +58,6 @@ int HypnoEyeRow(int col);
 bool IsHidden(int col, int row);
 bool HasVisibleEye(int col);
 bool HasEye(int col);
-int32_t StatTotal();
+// The nine counts summed, negatives included; wide, so no sum can wrap.
+int64_t StatTotal();
 bool PowerInForce(int32_t power);

@@ -9,8 +9,7 @@
 #include "scenarios/tables.h"
 
 int32_t Score() {
-  int64_t total = 0;
-  for (int i = 0; i < kStatCount; ++i) total += game.stats[i];
+  int64_t total = StatTotal();
   if (total < 0) total = 0;
   if (game.moveCount <= 0) return 0;
   return RoundHalfEven(total * 1000, game.moveCount);
