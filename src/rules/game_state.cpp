@@ -16,6 +16,15 @@ namespace {
 
 constexpr int32_t kSkillCap = 95;
 
+// The topmost Hypno Eye of the column whatever the powers, or -1. An eye on
+// the bottom row has nothing below it to hide.
+int TopEyeRow(int col) {
+  for (int r = 0; r < kBoardRows - 1; ++r) {
+    if (game.columns[col].squares[r] == Enc::HypnoEye) return r;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void ResetGameState() {
@@ -90,11 +99,7 @@ bool IsFinished(int col) { return (game.columns[col].columnFlags & kColumnFinish
 
 int HypnoEyeRow(int col) {
   if (PowerInForce(Power::MagicSight)) return -1;
-  // An eye on the bottom row has nothing below it to hide.
-  for (int r = 0; r < kBoardRows - 1; ++r) {
-    if (game.columns[col].squares[r] == Enc::HypnoEye) return r;
-  }
-  return -1;
+  return TopEyeRow(col);
 }
 
 bool IsHidden(int col, int row) {
@@ -104,12 +109,7 @@ bool IsHidden(int col, int row) {
 
 bool HasVisibleEye(int col) { return HypnoEyeRow(col) != -1; }
 
-bool HasEye(int col) {
-  for (int r = 0; r < kBoardRows - 1; ++r) {
-    if (game.columns[col].squares[r] == Enc::HypnoEye) return true;
-  }
-  return false;
-}
+bool HasEye(int col) { return TopEyeRow(col) != -1; }
 
 int64_t StatTotal() {
   int64_t total = 0;
