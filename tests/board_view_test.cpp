@@ -35,10 +35,7 @@ class BoardViewTest : public PaintedTilesTest<> {
     PaintMark(58, kBlockedMark);
     game.campaignIndex = -1;
     game.scenarioIndex = 1;  // Easy
-    for (int c = 0; c < kBoardColumns; ++c) {
-      game.columns[c].location = Loc::Easy;
-      for (int r = 0; r < kBoardRows; ++r) game.columns[c].squares[r] = Enc::Gold;
-    }
+    FillColumns(Loc::Easy, Enc::Gold, 0);
     game.moveCount = 5;
   }
 };

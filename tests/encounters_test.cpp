@@ -25,13 +25,7 @@ constexpr int32_t kMarker = Enc::Cave;  // on row 5, shows the column moved; no 
 // Every column a Treasury deck (20 squares) of Darkness, twelve squares in,
 // so that an advance brings The End in at the top without a draw.
 void FillBoard(int32_t bottomKind, int32_t drawnCount = 12) {
-  for (int c = 0; c < kBoardColumns; ++c) {
-    Column& column = game.columns[c];
-    column.location = Loc::Treasury;
-    column.drawnCount = drawnCount;
-    column.columnFlags = 0;
-    for (int r = 0; r < kBoardRows; ++r) column.squares[r] = Enc::Darkness;
-  }
+  FillColumns(Loc::Treasury, Enc::Darkness, drawnCount);
   game.columns[kCol].squares[5] = kMarker;
   game.columns[kCol].squares[kBottom] = bottomKind;
 }

@@ -3,6 +3,7 @@
 #include <set>
 #include <vector>
 
+#include "pixel_probe.h"
 #include "play/board_view.h"
 #include "platform/canvas.h"
 #include "rules/catalogue.h"
@@ -19,19 +20,8 @@ constexpr uint32_t kRaised = 0xFFFFFF00;
 constexpr uint32_t kLowered = 0xFF292421;
 constexpr uint32_t kPlain = 0xFF708090;
 
-uint32_t CountBox(int stat) { return Pixel(279, 41 + 32 * stat); }
-uint32_t SkillBox(int skill) { return Pixel(395, 41 + 32 * kSkillDefs[skill].statRow); }
-
-// Every column a Treasury deck (20 squares) at the given point, all one kind.
-void FillBoard(int32_t kind, int32_t drawnCount = 0) {
-  for (int c = 0; c < kBoardColumns; ++c) {
-    Column& column = game.columns[c];
-    column.location = Loc::Treasury;
-    column.drawnCount = drawnCount;
-    column.columnFlags = 0;
-    for (int r = 0; r < kBoardRows; ++r) column.squares[r] = kind;
-  }
-}
+// Every column a Treasury deck (20 squares) at its start, all one kind.
+void FillBoard(int32_t kind) { FillColumns(Loc::Treasury, kind, 0); }
 
 bool SquareIsBlank(int col, int row) {
   for (int y = 0; y < 32; ++y) {

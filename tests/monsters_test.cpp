@@ -23,15 +23,7 @@ constexpr int kBottom = 6;
 // Every column a Treasury deck (20 squares) twelve squares in, so that an
 // advance brings The End in at the top without a draw. Darkness fills it:
 // neither a fleeing monster nor filth may take a Darkness square.
-void FillBoard(int32_t kind = Enc::Darkness) {
-  for (int c = 0; c < kBoardColumns; ++c) {
-    Column& column = game.columns[c];
-    column.location = Loc::Treasury;
-    column.drawnCount = 12;
-    column.columnFlags = 0;
-    for (int r = 0; r < kBoardRows; ++r) column.squares[r] = kind;
-  }
-}
+void FillBoard(int32_t kind = Enc::Darkness) { FillColumns(Loc::Treasury, kind, 12); }
 
 int32_t& At(int col, int row) { return game.columns[col].squares[row]; }
 

@@ -35,10 +35,7 @@ class MouseTest : public PaintedTilesTest<> {
     game.campaignIndex = -1;
     game.scenarioIndex = 1;
     game.moveCount = 5;
-    for (int c = 0; c < kBoardColumns; ++c) {
-      game.columns[c].location = Loc::Easy;
-      for (int r = 0; r < kBoardRows; ++r) game.columns[c].squares[r] = Enc::Door;
-    }
+    FillColumns(Loc::Easy, Enc::Door, 0);
     prefs.currentScreen = Screen::Play;
     RedrawPlayScreen();
   }

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/font8x8.h"
 #include "play/screen.h"
+#include "rules/catalogue.h"
 #include "test_support.h"
 
 // The pixels DrawText sets for text at (x, y), found by drawing it on a
@@ -76,6 +77,10 @@ inline int CountColour(int x1, int y1, int x2, int y2, uint32_t colour) {
   }
   return n;
 }
+
+// The colour of a stat's count box, and of a skill's box, off their text.
+inline uint32_t CountBox(int stat) { return GetPixel(279, 41 + 32 * stat); }
+inline uint32_t SkillBox(int skill) { return GetPixel(395, 41 + 32 * kSkillDefs[skill].statRow); }
 
 // Tests paint the tiles they look at, so they do not depend on the art.
 inline std::vector<Image> SavedTiles() {

@@ -8,6 +8,7 @@
 #include "play/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
+#include "rules/game_state.h"
 #include "rules/random.h"
 
 void ResetProgramState() {
@@ -50,6 +51,16 @@ void GameTest::ExpectAllRollsUsed() {
 void GameTest::AllowFreeRolls(uint64_t seed) {
   SetStrictRolls(false);
   SeedRandom(seed);
+}
+
+void FillColumns(int32_t location, int32_t kind, int32_t drawnCount) {
+  for (int c = 0; c < kBoardColumns; ++c) {
+    Column& column = game.columns[c];
+    column.location = location;
+    column.drawnCount = drawnCount;
+    column.columnFlags = 0;
+    for (int r = 0; r < kBoardRows; ++r) column.squares[r] = kind;
+  }
 }
 
 uint32_t Pixel(int x, int y) { return GetPixel(x, y); }

@@ -33,6 +33,10 @@ class GameTest : public ::testing::Test {
   void ExpectAllRollsUsed();
 };
 
+// Every column of the board at location, drawnCount squares into its deck,
+// not finished, every square holding kind.
+void FillColumns(int32_t location, int32_t kind, int32_t drawnCount);
+
 // 0xAARRGGBB of the canvas at (x, y).
 uint32_t Pixel(int x, int y);
 // A temporary folder, made fresh for the test and used as the program folder.

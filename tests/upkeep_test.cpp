@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "pixel_probe.h"
 #include "play/messages.h"
 #include "play/play_state.h"
 #include "rules/catalogue.h"
@@ -20,19 +21,8 @@ using UpkeepTest = GameTest;
 constexpr uint32_t kRaised = 0xFFFFFF00;
 constexpr uint32_t kPlain = 0xFF708090;
 
-uint32_t CountBox(int stat) { return Pixel(279, 41 + 32 * stat); }
-uint32_t SkillBox(int skill) { return Pixel(395, 41 + 32 * kSkillDefs[skill].statRow); }
-
 // A Treasury board of Darkness, twelve squares into every column.
-void FillBoard() {
-  for (int c = 0; c < kBoardColumns; ++c) {
-    Column& column = game.columns[c];
-    column.location = Loc::Treasury;
-    column.drawnCount = 12;
-    column.columnFlags = 0;
-    for (int r = 0; r < kBoardRows; ++r) column.squares[r] = Enc::Darkness;
-  }
-}
+void FillBoard() { FillColumns(Loc::Treasury, Enc::Darkness, 12); }
 
 void FinishColumns(int count) {
   for (int c = 0; c < count; ++c) game.columns[c].columnFlags |= kColumnFinished;
