@@ -207,15 +207,6 @@ SquareRating RateWithMeans(int col, int row, int eyeRow, const Means& m) {
   return r;
 }
 
-// Reduction shared by ReduceDamage and WorstHit; amount is never negative.
-int32_t Reduce(int32_t amount) {
-  if (PowerInForce(Power::Deflection)) amount = RoundHalfEven(amount, 3);
-  int64_t tenths = int64_t{amount} * 10 - game.skills[Skill::Toughness];
-  if (tenths <= 5) return 0;  // below 1 once rounded
-  int32_t x = RoundHalfEven(tenths, 10);
-  return x < 1 ? 0 : x;
-}
-
 }  // namespace
 
 void RateSquares() {
@@ -307,11 +298,16 @@ bool NoOpenItems() {
   return true;
 }
 
-int32_t ReduceDamage(int32_t amount) { return Reduce(amount); }
+int32_t ReduceDamage(int32_t amount) {
+  if (PowerInForce(Power::Deflection)) amount = RoundHalfEven(amount, 3);
+  // amount - Toughness / 10, rounded once: in tenths, so the half is exact.
+  int32_t x = RoundHalfEven(int64_t{amount} * 10 - game.skills[Skill::Toughness], 10);
+  return x < 1 ? 0 : x;
+}
 
 int32_t WorstHit(int32_t monsterRow) {
   const MonsterDef& m = kMonsterDefs[monsterRow];
   int32_t x = (m.die1 + m.die2 + m.die3) * 3 + m.bonus * 7;
   x = ReduceDamage(x);
-  return Reduce(x);  // the autoplayer counts the reduction twice, to be safe
+  return ReduceDamage(x);  // the autoplayer counts the reduction twice, to be safe
 }
