@@ -84,7 +84,7 @@ bool TrySpellOn(int col, int row) {
     StrikeLightning(col, 0);
     return true;
   }
-  if (game.stats[Stat::Bombs] > 0 && kind != Enc::TheEnd && kind != Enc::Empty) {
+  if (game.stats[Stat::Bombs] > 0 && !BombCannotAct(kind)) {
     DropBomb(col, row, 0);
     return true;
   }
