@@ -9,9 +9,7 @@
 
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
-#include "play/buttons.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
 #include "play/play_state.h"
 #include "play/screen.h"
 #include "platform/headless/headless.h"

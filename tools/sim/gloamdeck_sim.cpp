@@ -4,14 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "autoplayer/autoplayer.h"
 #include "play/buttons.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
 #include "play/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
