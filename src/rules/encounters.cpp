@@ -220,18 +220,10 @@ void GiveGold() { ChangeStat(Stat::Gold, RandomInt(10)); }
 
 void GiveBackpack() {
   int32_t r = RandomInt(100);
-  if (r <= 50) {
-    if (RandomInt(100) <= 50) {
-      ChangeStat(Stat::Torches, 1);
-    } else {
-      ChangeStat(Stat::Keys, 1);
-    }
-  } else if (r <= 70) {
-    if (RandomInt(100) <= 50) {
-      ChangeStat(Stat::Torches, 3);
-    } else {
-      ChangeStat(Stat::Keys, 3);
-    }
+  if (r <= 70) {
+    // A second roll picks torches or keys; the first said how many.
+    int32_t count = r <= 50 ? 1 : 3;
+    ChangeStat(RandomInt(100) <= 50 ? Stat::Torches : Stat::Keys, count);
   } else {
     ChangeStat(Stat::Keys, 1);
     ChangeStat(Stat::Torches, 1);
