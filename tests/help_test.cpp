@@ -173,14 +173,6 @@ TEST_F(HelpTest, ClicksChooseTopicTurnPagesAndClose) {
   EXPECT_EQ(clickedButton, -1);
 }
 
-TEST_F(HelpTest, EveryClosingKeyCloses) {
-  for (const std::string& key : {kKeyEsc, kKeyClose, std::string("Q"), std::string("q"), kKeyEnter, std::string(" ")}) {
-    SCOPED_TRACE(key);
-    QueueKey("z");  // ignored
-    QueueKey(key);
-    RunHelpScreen();
-    EXPECT_EQ(QueuedKeysLeft(), 0);
-  }
-}
+TEST_F(HelpTest, EveryClosingKeyCloses) { ExpectEveryClosingKeyCloses(RunHelpScreen); }
 
 }  // namespace

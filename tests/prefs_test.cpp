@@ -9,7 +9,6 @@
 #include "play/play_state.h"
 #include "play/screen.h"
 #include "platform/headless/headless.h"
-#include "platform/platform.h"
 #include "screens/prefs.h"
 #include "pixel_probe.h"
 #include "test_support.h"
@@ -170,14 +169,6 @@ TEST_F(PrefsTest, SpeedButtonsAndDone) {
   EXPECT_EQ(clickedButton, -1);
 }
 
-TEST_F(PrefsTest, EveryClosingKeyCloses) {
-  for (const std::string& key : {kKeyEsc, kKeyClose, std::string("Q"), std::string("q"), kKeyEnter, std::string(" ")}) {
-    SCOPED_TRACE(key);
-    QueueKey("a");  // ignored
-    QueueKey(key);
-    RunPrefsScreen();
-    EXPECT_EQ(QueuedKeysLeft(), 0);
-  }
-}
+TEST_F(PrefsTest, EveryClosingKeyCloses) { ExpectEveryClosingKeyCloses(RunPrefsScreen); }
 
 }  // namespace

@@ -38,13 +38,7 @@ TEST_F(ScoresTest, OpensWithTitlePanelAndOk) {
   EXPECT_EQ(CountColour(400, 32, 400, 456, kSlate), 456 - 32 + 1);
 }
 
-TEST_F(ScoresTest, LowerCaseQAndSpaceCloseAndArrowsChangeNothing) {
-  for (const std::string& key : {std::string("q"), std::string(" ")}) {
-    SCOPED_TRACE(key);
-    QueueKey(key);
-    RunScoresScreen();
-    EXPECT_EQ(QueuedKeysLeft(), 0);
-  }
+TEST_F(ScoresTest, ArrowsAndOtherKeysChangeNothing) {
   QueueKey("q");
   RunScoresScreen();
   const Image first = Canvas();
@@ -59,13 +53,8 @@ TEST_F(ScoresTest, LowerCaseQAndSpaceCloseAndArrowsChangeNothing) {
   EXPECT_EQ(std::memcmp(before, &game, sizeof game), 0);
 }
 
-TEST_F(ScoresTest, OtherClosingKeysAndTheOkButton) {
-  for (const std::string& key : {kKeyEsc, kKeyClose, std::string("Q"), kKeyEnter}) {
-    SCOPED_TRACE(key);
-    QueueKey(key);
-    RunScoresScreen();
-    EXPECT_EQ(QueuedKeysLeft(), 0);
-  }
+TEST_F(ScoresTest, EveryClosingKeyAndTheOkButtonClose) {
+  ExpectEveryClosingKeyCloses(RunScoresScreen);
   QueueClick(185 + 24, 464 + 8);
   RunScoresScreen();
   EXPECT_EQ(clickedButton, -1);

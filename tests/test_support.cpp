@@ -8,6 +8,7 @@
 #include "play/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 
@@ -60,6 +61,16 @@ void FillColumns(int32_t location, int32_t kind, int32_t drawnCount) {
     column.drawnCount = drawnCount;
     column.columnFlags = 0;
     for (int r = 0; r < kBoardRows; ++r) column.squares[r] = kind;
+  }
+}
+
+void ExpectEveryClosingKeyCloses(void (*run)()) {
+  for (const std::string& key : {kKeyEsc, kKeyClose, std::string("Q"), std::string("q"), kKeyEnter, std::string(" ")}) {
+    SCOPED_TRACE(key);
+    QueueKey("z");  // ignored
+    QueueKey(key);
+    run();
+    EXPECT_EQ(QueuedKeysLeft(), 0);
   }
 }
 

@@ -37,6 +37,10 @@ class GameTest : public ::testing::Test {
 // not finished, every square holding kind.
 void FillColumns(int32_t location, int32_t kind, int32_t drawnCount);
 
+// The help, preferences, high-scores and trading screens: run after an
+// ignored key and each closing key in turn, it must return having read both.
+void ExpectEveryClosingKeyCloses(void (*run)());
+
 // 0xAARRGGBB of the canvas at (x, y).
 uint32_t Pixel(int x, int y);
 // A temporary folder, made fresh for the test and used as the program folder.

@@ -7,7 +7,6 @@
 #include "play/play_state.h"
 #include "play/screen.h"
 #include "platform/headless/headless.h"
-#include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "screens/trading.h"
@@ -163,14 +162,7 @@ TEST_F(TradingTest, LayoutFollowsThePermissions) {
 }
 
 TEST_F(TradingTest, ClosingKeysAndDone) {
-  const std::vector<std::string> closers = {kKeyEsc, kKeyClose, "Q", "q", kKeyEnter, " "};
-  for (const std::string& key : closers) {
-    SCOPED_TRACE(key);
-    QueueKey("x");  // ignored
-    QueueKey(key);
-    RunTradingScreen();
-    EXPECT_EQ(QueuedKeysLeft(), 0);
-  }
+  ExpectEveryClosingKeyCloses(RunTradingScreen);
   QueueClick(185 + 24, 368 + 8);
   RunTradingScreen();  // returns: the Done button closed it
   EXPECT_EQ(clickedButton, -1);
