@@ -2,7 +2,6 @@
 // through the same checks the fuzzer makes and through LoadSavedFiles itself.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -29,19 +28,9 @@ std::vector<fs::path> Inputs(const fs::path& folder) {
   return files;
 }
 
-Bytes ReadInput(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Returns whether the pair was taken.
 bool Replay(const fs::path& path) {
-  const Bytes input = ReadInput(path);
+  const Bytes input = ReadBytes(path);
   bool taken = false;
   EXPECT_EQ(saved_files_check::CheckInput(input.data(), input.size(), &taken), "") << path;
 
@@ -54,8 +43,8 @@ bool Replay(const fs::path& path) {
   saved_files_check::SplitInput(input.data(), input.size(), gameBytes, settingsBytes);
   const std::string folder = MakeTempProgramFolder("corpus");
   MakeFolder(DataFolder());
-  WriteFile(GameFilePath(), gameBytes);
-  WriteFile(SettingsFilePath(), settingsBytes);
+  WriteBytes(GameFilePath(), gameBytes);
+  WriteBytes(SettingsFilePath(), settingsBytes);
   saved_files_check::SetUpSentinel();
   const Bytes sentinelGame = EncodeGameRecord();
   const Bytes sentinelPrefs = EncodePrefs();

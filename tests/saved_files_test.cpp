@@ -5,7 +5,6 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,16 +38,6 @@ extern "C" int rename(const char* from, const char* to) noexcept {
 }
 
 namespace {
-
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
 
 int32_t IntAt(const Bytes& bytes, size_t at) {
   uint32_t value = 0;
@@ -141,8 +130,8 @@ TEST_F(SavedFilesTest, DefaultSettingsAreWrittenAsTheirFiftyTwoBytes) {
       0, 0, 0, 0,                                               // autoplayFlags
   };
   ASSERT_EQ(expected.size(), 52u);
-  EXPECT_EQ(ReadFile(folder + "Data/DGDG.dat"), expected);
-  EXPECT_EQ(ReadFile(folder + "Data/DGDP.dat").size(), 484u);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), expected);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat").size(), 484u);
 }
 
 TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
@@ -158,8 +147,8 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   RedrawPlayScreen();
   const std::vector<uint32_t> shown = Canvas().pixels;
   SaveFiles();
-  const Bytes gameBytes = ReadFile(folder + "Data/DGDP.dat");
-  const Bytes settingsBytes = ReadFile(folder + "Data/DGDG.dat");
+  const Bytes gameBytes = ReadBytes(folder + "Data/DGDP.dat");
+  const Bytes settingsBytes = ReadBytes(folder + "Data/DGDG.dat");
   ASSERT_EQ(gameBytes.size(), 484u);
   ASSERT_EQ(settingsBytes.size(), 52u);
 
@@ -203,8 +192,8 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   RedrawPlayScreen();
   EXPECT_TRUE(Canvas().pixels == shown) << "the play screen is drawn otherwise after loading";
   SaveFiles();
-  EXPECT_EQ(ReadFile(folder + "Data/DGDP.dat"), gameBytes);
-  EXPECT_EQ(ReadFile(folder + "Data/DGDG.dat"), settingsBytes);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), gameBytes);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), settingsBytes);
 }
 
 TEST_F(SavedFilesTest, WithoutBothFilesNothingIsRead) {
@@ -260,8 +249,8 @@ GoodFiles SaveGoodFiles(const std::string& name) {
   good.folder = MakeTempProgramFolder(name);
   SetUpThirdScenarioOfBackAndForth();
   SaveFiles();
-  good.game = ReadFile(good.folder + "Data/DGDP.dat");
-  good.settings = ReadFile(good.folder + "Data/DGDG.dat");
+  good.game = ReadBytes(good.folder + "Data/DGDP.dat");
+  good.settings = ReadBytes(good.folder + "Data/DGDG.dat");
   return good;
 }
 
@@ -270,8 +259,8 @@ std::pair<Bytes, Bytes> WriteWith(const GoodFiles& good, const Damage& d) {
   Bytes gameBytes = good.game;
   Bytes settingsBytes = good.settings;
   d.change(d.file == kGame ? gameBytes : settingsBytes);
-  WriteFile(good.folder + "Data/DGDP.dat", gameBytes);
-  WriteFile(good.folder + "Data/DGDG.dat", settingsBytes);
+  WriteBytes(good.folder + "Data/DGDP.dat", gameBytes);
+  WriteBytes(good.folder + "Data/DGDG.dat", settingsBytes);
   return {gameBytes, settingsBytes};
 }
 
@@ -329,8 +318,8 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
     EXPECT_TRUE(SamePrefs(prefs, beforePrefs)) << d.name;
   }
   // The undamaged pair still loads, so each refusal above is its damage's.
-  WriteFile(good.folder + "Data/DGDP.dat", good.game);
-  WriteFile(good.folder + "Data/DGDG.dat", good.settings);
+  WriteBytes(good.folder + "Data/DGDP.dat", good.game);
+  WriteBytes(good.folder + "Data/DGDG.dat", good.settings);
   EXPECT_TRUE(LoadSavedFiles());
 }
 
@@ -368,8 +357,8 @@ TEST_F(SavedFilesTest, StatesTheGameCanReachAreTaken) {
     ASSERT_TRUE(LoadSavedFiles()) << d.name;
     // Written back, the files are the same bytes again.
     SaveFiles();
-    EXPECT_EQ(ReadFile(good.folder + "Data/DGDP.dat"), gameBytes) << d.name;
-    EXPECT_EQ(ReadFile(good.folder + "Data/DGDG.dat"), settingsBytes) << d.name;
+    EXPECT_EQ(ReadBytes(good.folder + "Data/DGDP.dat"), gameBytes) << d.name;
+    EXPECT_EQ(ReadBytes(good.folder + "Data/DGDG.dat"), settingsBytes) << d.name;
   }
 }
 
@@ -381,8 +370,8 @@ TEST_F(SavedFilesTest, UnreadBytesAreCarriedOrCleanedAsTheirFieldSays) {
   const std::string folder = MakeTempProgramFolder("unread");
   SetUpThirdScenarioOfBackAndForth();
   SaveFiles();
-  Bytes gameBytes = ReadFile(folder + "Data/DGDP.dat");
-  Bytes settingsBytes = ReadFile(folder + "Data/DGDG.dat");
+  Bytes gameBytes = ReadBytes(folder + "Data/DGDP.dat");
+  Bytes settingsBytes = ReadBytes(folder + "Data/DGDG.dat");
   Bytes cleanGame = gameBytes;
   Bytes cleanSettings = settingsBytes;
   gameBytes[16] = 'z';  // after "Brave Sir Robin" and its zero
@@ -395,15 +384,15 @@ TEST_F(SavedFilesTest, UnreadBytesAreCarriedOrCleanedAsTheirFieldSays) {
     SetIntAt(gameBytes, at, 77);
     SetIntAt(cleanGame, at, 77);
   }
-  WriteFile(folder + "Data/DGDP.dat", gameBytes);
-  WriteFile(folder + "Data/DGDG.dat", settingsBytes);
+  WriteBytes(folder + "Data/DGDP.dat", gameBytes);
+  WriteBytes(folder + "Data/DGDG.dat", settingsBytes);
   SetUpOtherState();
   ASSERT_TRUE(LoadSavedFiles());
   EXPECT_EQ(game.columns[7].location, 77);
   EXPECT_EQ(prefs.reserved1, 0);
   SaveFiles();
-  EXPECT_EQ(ReadFile(folder + "Data/DGDP.dat"), cleanGame);
-  EXPECT_EQ(ReadFile(folder + "Data/DGDG.dat"), cleanSettings);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), cleanGame);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), cleanSettings);
 }
 
 TEST_F(SavedFilesTest, ASaveStoppedBeforeItsRenameLeavesTheOldFilesWhole) {
@@ -413,8 +402,8 @@ TEST_F(SavedFilesTest, ASaveStoppedBeforeItsRenameLeavesTheOldFilesWhole) {
   SaveFiles();
   const GameRecord oldGame = game;
   const Prefs oldPrefs = prefs;
-  const Bytes oldGameBytes = ReadFile(folder + "Data/DGDP.dat");
-  const Bytes oldSettingsBytes = ReadFile(folder + "Data/DGDG.dat");
+  const Bytes oldGameBytes = ReadBytes(folder + "Data/DGDP.dat");
+  const Bytes oldSettingsBytes = ReadBytes(folder + "Data/DGDG.dat");
 
   // The next save has something new to write, and dies at its first rename.
   game.moveCount = 158;
@@ -429,8 +418,8 @@ TEST_F(SavedFilesTest, ASaveStoppedBeforeItsRenameLeavesTheOldFilesWhole) {
       },
       ::testing::ExitedWithCode(0), "");
 
-  EXPECT_EQ(ReadFile(folder + "Data/DGDP.dat"), oldGameBytes);
-  EXPECT_EQ(ReadFile(folder + "Data/DGDG.dat"), oldSettingsBytes);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), oldGameBytes);
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), oldSettingsBytes);
   // The new game file was written whole to its temporary, which is left
   // behind beside the old one and does not disturb the next start.
   std::vector<std::string> others;
@@ -440,7 +429,7 @@ TEST_F(SavedFilesTest, ASaveStoppedBeforeItsRenameLeavesTheOldFilesWhole) {
   }
   ASSERT_EQ(others.size(), 1u);
   EXPECT_EQ(others[0].rfind("DGDP.dat", 0), 0u) << others[0];
-  EXPECT_EQ(ReadFile(folder + "Data/" + others[0]), newGameBytes);
+  EXPECT_EQ(ReadBytes(folder + "Data/" + others[0]), newGameBytes);
   SetUpOtherState();
   ASSERT_TRUE(LoadSavedFiles());
   EXPECT_TRUE(SameGame(game, oldGame));
@@ -449,5 +438,5 @@ TEST_F(SavedFilesTest, ASaveStoppedBeforeItsRenameLeavesTheOldFilesWhole) {
   // A save that goes through replaces both files.
   game.moveCount = 158;
   SaveFiles();
-  EXPECT_EQ(IntAt(ReadFile(folder + "Data/DGDP.dat"), 476), 158);
+  EXPECT_EQ(IntAt(ReadBytes(folder + "Data/DGDP.dat"), 476), 158);
 }

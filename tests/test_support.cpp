@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "play/main_loop.h"
 #include "play/screen.h"
@@ -75,6 +77,16 @@ void ExpectEveryClosingKeyCloses(void (*run)()) {
 }
 
 uint32_t Pixel(int x, int y) { return GetPixel(x, y); }
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 std::string MakeTempProgramFolder(const std::string& name) {
   namespace fs = std::filesystem;

@@ -43,5 +43,9 @@ void ExpectEveryClosingKeyCloses(void (*run)());
 
 // 0xAARRGGBB of the canvas at (x, y).
 uint32_t Pixel(int x, int y);
+// A whole file's bytes (none if it cannot be read), and a file written with
+// exactly these bytes: plain streams, apart from the game's own file code.
+std::vector<uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 // A temporary folder, made fresh for the test and used as the program folder.
 std::string MakeTempProgramFolder(const std::string& name);
