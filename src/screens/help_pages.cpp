@@ -5,7 +5,6 @@
 #include "play/screen.h"
 #include "platform/canvas.h"
 #include "rules/catalogue.h"
-#include "rules/spells.h"
 
 namespace {
 
@@ -13,7 +12,6 @@ constexpr int kPageX = 106;
 constexpr int kPageY = 28;
 constexpr int kIconFrameTile = 70;
 constexpr int kStatFrameTile = 55;
-constexpr int kBlockedTile = 58;
 
 struct PageLine {
   int y;
@@ -123,12 +121,8 @@ void DrawFramedIcon(int tile, int x, int y) {
 void DrawEncounterPage(int kind) {
   const EncounterDef& def = kEncounterDefs[kind];
   DrawItemPage(kIconFrameTile, def.tile, def.name, kEncounterTexts[kind]);
-  constexpr int kIconTop = 216;
-  DrawChanceIcon(StatTile(Stat::Shields), def.shieldChance, 0, 106, kIconTop);
-  DrawChanceIcon(StatTile(Stat::Suns), def.sunChance, 0, 138, kIconTop);
-  DrawChanceIcon(StatTile(Stat::Lightning), def.lightningChance, 0, 170, kIconTop);
-  DrawFramedIcon(StatTile(Stat::Bombs), 234, kIconTop);
-  if (BombCannotAct(kind)) DrawTile(kBlockedTile, 234, kIconTop, Way::Transparent);
+  // The catalogue's own chances: the page explains the kind, not this hero.
+  DrawSpellIcons(kind, kPageX, 216, false);
 }
 
 void DrawAboutPage() {
