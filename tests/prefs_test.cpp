@@ -73,23 +73,16 @@ TEST_F(PrefsTest, SpeedAnnouncementsAtBothEnds) {
     SCOPED_TRACE(c.message);
     ClearLog();
     play.messageShown = false;
+    void (*change)(bool) = c.raise ? RaiseGameSpeed : LowerGameSpeed;
     prefs.gameSpeed = c.from;
-    if (c.raise) {
-      RaiseGameSpeed(true);
-    } else {
-      LowerGameSpeed(true);
-    }
+    change(true);
     EXPECT_EQ(prefs.gameSpeed, c.to);
     EXPECT_EQ(messageLog.lines[0], c.message);
     EXPECT_TRUE(play.messageShown);  // shown with mark 1
     // Unannounced, the same change says nothing.
     ClearLog();
     prefs.gameSpeed = c.from;
-    if (c.raise) {
-      RaiseGameSpeed(false);
-    } else {
-      LowerGameSpeed(false);
-    }
+    change(false);
     EXPECT_EQ(prefs.gameSpeed, c.to);
     EXPECT_EQ(messageLog.lines[0], "");
   }
