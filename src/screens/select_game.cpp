@@ -44,13 +44,6 @@ struct SelectState {
   int blinkCount = 0;
 };
 
-std::string TrimSpaces(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  size_t last = text.find_last_not_of(' ');
-  return text.substr(first, last - first + 1);
-}
-
 std::string StoredHeroName() {
   return std::string(prefs.chosenHeroName, strnlen(prefs.chosenHeroName, sizeof prefs.chosenHeroName));
 }
