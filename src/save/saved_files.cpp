@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 #include "platform/platform.h"
 #include "scenarios/tables.h"
@@ -77,6 +78,17 @@ uint32_t GetWord(const Bytes& bytes, int at) {
 
 int32_t GetInt(const Bytes& bytes, int at) { return static_cast<int32_t>(GetWord(bytes, at)); }
 
+// A whole array of counts, spare entries included, one word after another.
+template <int N>
+void PutInts(Bytes& bytes, int at, const int32_t (&values)[N]) {
+  for (int i = 0; i < N; ++i) PutInt(bytes, at + 4 * i, values[i]);
+}
+
+template <int N>
+void GetInts(const Bytes& bytes, int at, int32_t (&out)[N]) {
+  for (int i = 0; i < N; ++i) out[i] = GetInt(bytes, at + 4 * i);
+}
+
 // At most 20 characters, then zero bytes, whatever lies in memory after the
 // text's end.
 void PutText(Bytes& bytes, int at, const char (&text)[kNameBytes]) {
@@ -104,7 +116,7 @@ bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && 
 void PutColumn(Bytes& bytes, int at, const Column& column) {
   PutInt(bytes, at + kLocationAt, column.location);
   PutInt(bytes, at + kDrawnCountAt, column.drawnCount);
-  for (int row = 0; row < 8; ++row) PutInt(bytes, at + kSquaresAt + 4 * row, column.squares[row]);
+  PutInts(bytes, at + kSquaresAt, column.squares);
   PutWord(bytes, at + kColumnFlagsAt, column.columnFlags);
 }
 
@@ -112,7 +124,7 @@ Column GetColumn(const Bytes& bytes, int at) {
   Column column{};
   column.location = GetInt(bytes, at + kLocationAt);
   column.drawnCount = GetInt(bytes, at + kDrawnCountAt);
-  for (int row = 0; row < 8; ++row) column.squares[row] = GetInt(bytes, at + kSquaresAt + 4 * row);
+  GetInts(bytes, at + kSquaresAt, column.squares);
   column.columnFlags = GetWord(bytes, at + kColumnFlagsAt);
   return column;
 }
@@ -163,10 +175,11 @@ std::string SettingsFilePath() { return JoinPath(DataFolder(), std::string("D") 
 std::vector<uint8_t> EncodeGameRecordFrom(const GameRecord& record) {
   Bytes bytes(kGameFileSize, 0);  // padding included
   PutText(bytes, kHeroNameAt, record.heroName);
-  for (int col = 0; col < 8; ++col) PutColumn(bytes, kColumnsAt + kColumnBytes * col, record.columns[col]);
-  for (int i = 0; i < 10; ++i) PutInt(bytes, kStatsAt + 4 * i, record.stats[i]);
-  for (int i = 0; i < 7; ++i) PutInt(bytes, kSkillsAt + 4 * i, record.skills[i]);
-  for (int i = 0; i < 4; ++i) PutInt(bytes, kPowersAt + 4 * i, record.powers[i]);
+  for (int col = 0; col < std::ssize(record.columns); ++col)
+    PutColumn(bytes, kColumnsAt + kColumnBytes * col, record.columns[col]);
+  PutInts(bytes, kStatsAt, record.stats);
+  PutInts(bytes, kSkillsAt, record.skills);
+  PutInts(bytes, kPowersAt, record.powers);
   PutInt(bytes, kCampaignIndexAt, record.campaignIndex);
   PutInt(bytes, kCampaignStepAt, record.campaignStep);
   PutInt(bytes, kScenarioIndexAt, record.scenarioIndex);
@@ -180,10 +193,11 @@ bool DecodeGameRecordInto(const std::vector<uint8_t>& bytes, GameRecord& out) {
   if (bytes.size() != static_cast<size_t>(kGameFileSize)) return false;
   GameRecord record{};
   if (!GetText(bytes, kHeroNameAt, record.heroName)) return false;
-  for (int col = 0; col < 8; ++col) record.columns[col] = GetColumn(bytes, kColumnsAt + kColumnBytes * col);
-  for (int i = 0; i < 10; ++i) record.stats[i] = GetInt(bytes, kStatsAt + 4 * i);
-  for (int i = 0; i < 7; ++i) record.skills[i] = GetInt(bytes, kSkillsAt + 4 * i);
-  for (int i = 0; i < 4; ++i) record.powers[i] = GetInt(bytes, kPowersAt + 4 * i);
+  for (int col = 0; col < std::ssize(record.columns); ++col)
+    record.columns[col] = GetColumn(bytes, kColumnsAt + kColumnBytes * col);
+  GetInts(bytes, kStatsAt, record.stats);
+  GetInts(bytes, kSkillsAt, record.skills);
+  GetInts(bytes, kPowersAt, record.powers);
   record.campaignIndex = GetInt(bytes, kCampaignIndexAt);
   record.campaignStep = GetInt(bytes, kCampaignStepAt);
   record.scenarioIndex = GetInt(bytes, kScenarioIndexAt);
