@@ -70,11 +70,8 @@ quit_with_yes() {
 # wait takes any key: a key sent before it shows could go astray.
 title_picture() {
   local size i
-  if [ ! -f "$game_dir/gfx/dtitle.bmp" ]; then
-    e2e_log "no gfx/dtitle.bmp beside the binary: the title picture is not checked"
-    sleep 2
-    return 0
-  fi
+  # Without the picture there is nothing to compare the window with.
+  [ -f "$game_dir/gfx/dtitle.bmp" ] || e2e_fail "no gfx/dtitle.bmp beside the binary"
   size=$(identify -format '%wx%h' "$game_dir/gfx/dtitle.bmp")
   for i in $(seq 60); do
     e2e_screenshot "$window" "$E2E_TMP/title.png"
@@ -169,15 +166,18 @@ e2e_keys "$window" space
 # an eye in rows 0 to 5 (kind 22, read from the saved game) are masked in
 # both shots; everything else must match to the pixel.
 mask=""
+masked_columns=0
 for col in 0 1 2 3 4 5 6; do
   squares=$(od -An -t d4 -j $((24 + 44 * col + 8)) -N 24 --endian=little "$game_file")
   for kind in $squares; do
     if [ "$kind" = 22 ]; then
       mask="$mask rectangle $((32 * col)),16 $((32 * col + 31)),239"
+      masked_columns=$((masked_columns + 1))
       break
     fi
   done
 done
+[ "$masked_columns" -lt 7 ] || e2e_fail "every column holds an eye: no square is left to compare"
 [ -z "$mask" ] || e2e_log "masking the columns with an eye:$mask"
 masked() { [ -z "$mask" ] || convert "$1" -fill black -draw "$mask" "$1"; }
 masked "$E2E_TMP/board1.png"
