@@ -47,8 +47,9 @@ constexpr PageLine kKeyboardLines[] = {
 };
 
 constexpr const char* kEncounterTexts[kEncounterCount] = {
-    "Use gold to increase skills. Click the gold picture in the stats bar to the right of the "
-    "map to activate the training and trading screen.",
+    // One text in two pieces; the parentheses tell the compiler so.
+    ("Use gold to increase skills. Click the gold picture in the stats bar to the right of the "
+     "map to activate the training and trading screen."),
     "Takes 1 key to open.",
     "Takes minor health to defeat.",
     "Takes medium health when encountered.",
