@@ -109,6 +109,17 @@ void SetUpOtherState() {
   prefs.currentScreen = Screen::Help;
 }
 
+// A load that must be refused: over a state unlike the saved one, it returns
+// false and leaves game and prefs as they were.
+void ExpectRefused(const std::string& why) {
+  SetUpOtherState();
+  const GameRecord before = game;
+  const Prefs beforePrefs = prefs;
+  EXPECT_FALSE(LoadSavedFiles()) << why;
+  EXPECT_TRUE(SameGame(game, before)) << why;
+  EXPECT_TRUE(SamePrefs(prefs, beforePrefs)) << why;
+}
+
 }  // namespace
 
 TEST_F(SavedFilesTest, DefaultSettingsAreWrittenAsTheirFiftyTwoBytes) {
@@ -210,16 +221,11 @@ TEST_F(SavedFilesTest, WithoutBothFilesNothingIsRead) {
     SaveFiles();
     if (!c.keepGame) std::filesystem::remove(folder + "Data/DGDP.dat");
     if (!c.keepSettings) std::filesystem::remove(folder + "Data/DGDG.dat");
-    SetUpOtherState();
-    const GameRecord before = game;
-    const Prefs beforePrefs = prefs;
-    EXPECT_FALSE(LoadSavedFiles()) << c.name;
-    EXPECT_TRUE(SameGame(game, before)) << c.name;
-    EXPECT_TRUE(SamePrefs(prefs, beforePrefs)) << c.name;
+    ExpectRefused(c.name);
   }
   // And no Data folder at all.
   MakeTempProgramFolder("nodata");
-  EXPECT_FALSE(LoadSavedFiles());
+  ExpectRefused("no Data folder");
 }
 
 namespace {
@@ -310,12 +316,7 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
   const GoodFiles good = SaveGoodFiles("damaged");
   for (const Damage& d : damages) {
     WriteWith(good, d);
-    SetUpOtherState();
-    const GameRecord before = game;
-    const Prefs beforePrefs = prefs;
-    EXPECT_FALSE(LoadSavedFiles()) << d.name;
-    EXPECT_TRUE(SameGame(game, before)) << d.name;
-    EXPECT_TRUE(SamePrefs(prefs, beforePrefs)) << d.name;
+    ExpectRefused(d.name);
   }
   // The undamaged pair still loads, so each refusal above is its damage's.
   WriteBytes(good.folder + "Data/DGDP.dat", good.game);
