@@ -40,9 +40,6 @@ class BoardViewTest : public PaintedTilesTest<> {
   }
 };
 
-// The middle of a square, where the painted marks lie.
-uint32_t SquareMiddle(int col, int row) { return Pixel(SquareX(col) + 12, SquareY(row) + 12); }
-
 TEST_F(BoardViewTest, FullRedrawIsOneFrameWithTheWhiteBoardFrame) {
   int before = PresentCount();
   RedrawPlayScreen();

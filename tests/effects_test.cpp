@@ -33,8 +33,6 @@ class EffectsTest : public PaintedTilesTest<> {
   }
 };
 
-uint32_t Middle(int col, int row) { return Pixel(SquareX(col) + 12, SquareY(row) + 12); }
-
 struct EffectCase {
   const char* name;
   std::function<void()> run;
@@ -68,7 +66,7 @@ TEST_F(EffectsTest, RevealEndsWithTheWholeSquareDrawn) {
   RevealSquare(3, 6, 30);
   EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kGround);
   EXPECT_EQ(Pixel(SquareX(3) + 31, SquareY(6) + 31), kGround);
-  EXPECT_EQ(Middle(3, 6), kSkeletonMark);
+  EXPECT_EQ(SquareMiddle(3, 6), kSkeletonMark);
   EXPECT_EQ(Pixel(SquareX(3) - 1, SquareY(6)), kRed) << "clipped to the square";
   EXPECT_EQ(Pixel(SquareX(3), SquareY(6) + 32), kRed);
 }
@@ -83,14 +81,14 @@ TEST_F(EffectsTest, VanishAndShrinkLeaveTheBackground) {
 
 TEST_F(EffectsTest, BlinkEndsOnTheEmptyTile) {
   BlinkSquare(3, 6, 7, 2, 50);
-  EXPECT_EQ(Middle(3, 6), kEmptyMark);
+  EXPECT_EQ(SquareMiddle(3, 6), kEmptyMark);
   EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kGround);
 }
 
 TEST_F(EffectsTest, HighlightEndsWithTheSquareRedrawn) {
   HighlightSquare(3, 6, 25);
   EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kGround);
-  EXPECT_EQ(Middle(3, 6), kSkeletonMark);
+  EXPECT_EQ(SquareMiddle(3, 6), kSkeletonMark);
 }
 
 TEST_F(EffectsTest, HighlightBelowAVisibleEyeShowsNothingAtAll) {
@@ -106,7 +104,7 @@ TEST_F(EffectsTest, HighlightBelowAVisibleEyeShowsNothingAtAll) {
 TEST_F(EffectsTest, FlashWithoutAlphaDrawsTheTileTransparent) {
   DrawSquare(3, 6);
   FlashSquare(3, 6, 7, -1, 0);
-  EXPECT_EQ(Middle(3, 6), kOverlay);
+  EXPECT_EQ(SquareMiddle(3, 6), kOverlay);
   DrawSquare(3, 6);
   FlashSquare(3, 6, 7, 128, 0);
   uint32_t blended = Pixel(SquareX(3), SquareY(6));

@@ -82,6 +82,10 @@ inline int CountColour(int x1, int y1, int x2, int y2, uint32_t colour) {
 inline uint32_t CountBox(int stat) { return GetPixel(279, 41 + 32 * stat); }
 inline uint32_t SkillBox(int skill) { return GetPixel(395, 41 + 32 * kSkillDefs[skill].statRow); }
 
+// A pixel in the middle 16 x 16 of board square (col, row), where PaintMark
+// puts a tile's mark, off any eye's beam.
+inline uint32_t SquareMiddle(int col, int row) { return GetPixel(8 + 32 * col + 12, 40 + 32 * row + 12); }
+
 // Tests paint the tiles they look at, so they do not depend on the art.
 inline std::vector<Image> SavedTiles() {
   std::vector<Image> saved;

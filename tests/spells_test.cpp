@@ -262,9 +262,6 @@ class SpellsDrawingTest : public PaintedTilesTest<SpellsTest> {
   }
 };
 
-// The middle of a square, where the scorch mark lies, off any eye's beam.
-uint32_t MiddleOf(int col, int row) { return Pixel(8 + 32 * col + 12, 40 + 32 * row + 12); }
-
 }  // namespace
 
 TEST_F(SpellsDrawingTest, BoltScorchOutlastsTheColumnRedrawOnlyWithoutAVisibleEye) {
@@ -289,7 +286,7 @@ TEST_F(SpellsDrawingTest, BoltScorchOutlastsTheColumnRedrawOnlyWithoutAVisibleEy
     if (c.eyeRow != -1) QueueRolls({{30, 15}});  // the closing redraw
     EXPECT_EQ(BoardClick(2, 3), 1);
     EXPECT_EQ(Square(2, 6), Enc::Empty);
-    EXPECT_EQ(MiddleOf(2, 6), c.left);
+    EXPECT_EQ(SquareMiddle(2, 6), c.left);
     EXPECT_EQ(Pixel(8 + 64 + 1, 40 + 192 + 1), kGround);
     ExpectAllRollsUsed();
   }
@@ -309,7 +306,7 @@ TEST_F(SpellsDrawingTest, HandOnASquareHiddenBelowAnEyeRedrawsTheColumnAfterTheS
   EXPECT_EQ(game.stats[Stat::Hands], 0);
   // The beam runs straight down from the eye's centre (x 152) over the square.
   EXPECT_EQ(Pixel(152, 40 + 32 * 5 + 10), kBeam);
-  EXPECT_EQ(MiddleOf(4, 5), kGround);
+  EXPECT_EQ(SquareMiddle(4, 5), kGround);
 }
 
 TEST_F(SpellsDrawingTest, ShieldSweepRedrawsAnEyeColumnBeforeEachRoll) {
