@@ -23,6 +23,9 @@ uint32_t heldButtons = 0;
 // the player's close would end only a menu.
 bool closeRequested = false;
 
+// What a read reports while the pointer is outside the window.
+constexpr MouseState kOutside = {-1, -1, kAllButtons, true};
+
 void AddKey(const std::string& key) {
   if (keys.size() < kMostKeys || key == kKeyClose) keys.push_back(key);
 }
@@ -37,7 +40,7 @@ uint32_t ButtonBit(uint8_t sdlButton) {
 }
 
 MouseState MouseAt(int x, int y, uint32_t buttons) {
-  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return {-1, -1, kAllButtons, true};
+  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return kOutside;
   return {x, y, buttons, true};
 }
 
@@ -104,7 +107,7 @@ std::string ReadKey() {
 }
 
 MouseState ReadMouse() {
-  if (GameWindow() == nullptr) return {-1, -1, kAllButtons, true};
+  if (GameWindow() == nullptr) return kOutside;
   PumpEvents();
   if (!mice.empty()) {
     MouseState state = mice.front();
@@ -114,10 +117,10 @@ MouseState ReadMouse() {
   int x = 0;
   int y = 0;
   uint32_t sdlButtons = SDL_GetMouseState(&x, &y);
-  if (SDL_GetMouseFocus() != GameWindow()) return {-1, -1, kAllButtons, true};
+  if (SDL_GetMouseFocus() != GameWindow()) return kOutside;
   uint32_t buttons = 0;
-  if (sdlButtons & SDL_BUTTON_LMASK) buttons |= 1;
-  if (sdlButtons & SDL_BUTTON_RMASK) buttons |= 2;
-  if (sdlButtons & SDL_BUTTON_MMASK) buttons |= 4;
+  for (uint8_t b : {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE}) {
+    if (sdlButtons & SDL_BUTTON(b)) buttons |= ButtonBit(b);
+  }
   return MouseAt(x, y, buttons);
 }
