@@ -97,6 +97,5 @@ bool CancelRequested() {
   // Closing the window stops the autoplayer too, so the main loop can exit.
   if (key == kKeyClose) return true;
   MouseState mouse = ReadMouse();
-  // Outside the window every button bit reads as set; that is no click.
-  return mouse.ok && mouse.x != -1 && (mouse.buttons & kLeftButton) != 0;
+  return LeftPressInWindow(mouse);
 }

@@ -45,6 +45,10 @@ constexpr uint32_t kAllButtons = 0xFFFFFFFFu;
 // Outside the window x = y = -1 and every button bit is set.
 MouseState ReadMouse();
 
+// The left button held with the pointer in the window: outside it every bit
+// reads as set, which is no press.
+inline bool LeftPressInWindow(const MouseState& m) { return m.ok && m.x != -1 && (m.buttons & kLeftButton) != 0; }
+
 // Time ---------------------------------------------------------------------
 
 double ClockSeconds();

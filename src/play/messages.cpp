@@ -25,8 +25,6 @@ bool LogIsEmpty() {
   return true;
 }
 
-bool LeftDown(const MouseState& m) { return m.ok && (m.buttons & kLeftButton) != 0 && m.x != -1; }
-
 }  // namespace
 
 void ShowMessage(const std::string& text, int mark) {
@@ -81,14 +79,13 @@ void WaitForContinue(const std::string& key) {
   uint64_t start = ClockMs();
   for (;;) {
     MouseState m = ReadMouse();
-    // A pointer outside the window reports every button down: not a press.
-    if (LeftDown(m)) {
+    if (LeftPressInWindow(m)) {
       // Consume the whole click, so the release does not reach the next screen.
       // A pointer leaving the window ends the hold as a release would.
       do {
         SleepMs(1);
         m = ReadMouse();
-      } while (LeftDown(m));
+      } while (LeftPressInWindow(m));
       return;
     }
     std::string read = ReadKey();
