@@ -22,6 +22,7 @@ struct HeadlessState {
   uint64_t clockMs = 0;
   int presentCount = 0;
   bool captureFrames = true;
+  void (*presentHook)(const Image&) = nullptr;
   Image presented;
   std::string windowTitle;
   std::string programFolder = "./";
@@ -64,6 +65,7 @@ int PresentCount() { return State().presentCount; }
 const Image& PresentedFrame() { return State().presented; }
 void CaptureFrames(bool on) { State().captureFrames = on; }
 const std::string& WindowTitle() { return State().windowTitle; }
+void SetPresentHook(void (*hook)(const Image& frame)) { State().presentHook = hook; }
 
 void SetProgramFolder(const std::string& folder) { State().programFolder = folder; }
 
@@ -81,6 +83,7 @@ void CloseWindow() {}
 void PresentCanvas() {
   ++State().presentCount;
   if (State().captureFrames) State().presented = Canvas();
+  if (State().presentHook != nullptr) State().presentHook(Canvas());
 }
 
 std::string ReadKey() {

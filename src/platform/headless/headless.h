@@ -40,6 +40,9 @@ const Image& PresentedFrame();
 // be most of their work.
 void CaptureFrames(bool on);
 const std::string& WindowTitle();
+// Called with every frame as it is presented (nullptr: none), so a tool can
+// fingerprint each frame without keeping copies.
+void SetPresentHook(void (*hook)(const Image& frame));
 
 // The folder ProgramFolder() reports (default: the current directory).
 void SetProgramFolder(const std::string& folder);
