@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "autoplayer/autoplayer.h"
-#include "play/play_state.h"
-#include "play/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
+#include "rules/rounding.h"
 
 SquareRating ratings[7][7];
 

@@ -25,7 +25,6 @@
 #include "screens/select_game.h"
 #include "screens/trading.h"
 
-Prefs prefs{};
 PlayState play{};
 
 namespace {
@@ -106,18 +105,6 @@ void HandleButton(std::string& key) {
 }
 
 }  // namespace
-
-void SetDefaultSettings() {
-  prefs.gameSpeed = 2;
-  prefs.currentScreen = Screen::SelectGame;
-  prefs.reserved1 = 0;
-  std::memset(prefs.chosenHeroName, 0, sizeof prefs.chosenHeroName);
-  std::strcpy(prefs.chosenHeroName, "Alistair");
-  prefs.reserved2 = 2000001;
-  prefs.chosenScenario = 0;
-  prefs.chosenCampaign = 0;
-  prefs.autoplayFlags = 0;
-}
 
 bool IsGameOver() {
   if (game.campaignIndex == -1) return prefs.scenarioOver;

@@ -1,12 +1,13 @@
 // Start-up, the main loop and its commands, the exit.
 #pragma once
 
+#include "rules/prefs.h"  // SetDefaultSettings
+
 void StartProgram();
 void RunMainLoop();
 void ShutDown();
 void EnterPlayScreen();
 void ReplayGame();
-void SetDefaultSettings();
 bool IsGameOver();
 // Every global record to its start-of-run state (game, settings, play
 // state, buttons, message log, mouse dispatcher): for tools and tests.

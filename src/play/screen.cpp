@@ -42,17 +42,6 @@ std::string TrimSpaces(const std::string& text) {
   return text.substr(first, last - first + 1);
 }
 
-int32_t RoundHalfEven(int64_t num, int64_t den) {
-  int64_t q = num / den;
-  int64_t r = num % den;
-  if (r < 0) {  // floor division
-    q -= 1;
-    r += den;
-  }
-  if (2 * r > den || (2 * r == den && (q & 1) != 0)) q += 1;
-  return static_cast<int32_t>(q);
-}
-
 void LockScreen() {
   // The canvas needs no real lock; the depth alone batches the drawing.
   ++play.lockDepth;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "rules/rounding.h"
 
 constexpr uint32_t kForeground = 0xFFFAF0E6;  // default text colour
 constexpr uint32_t kBackground = 0xFF2E473B;  // clears and erasing
@@ -52,6 +53,3 @@ void DrawHeaderBand(int y);
 
 // The text without the spaces at either end.
 std::string TrimSpaces(const std::string& text);
-
-// Round half to even of num / den (den > 0), the game's rounding rule.
-int32_t RoundHalfEven(int64_t num, int64_t den);

@@ -12,6 +12,7 @@
 #include "rules/game_state.h"
 #include "rules/monsters.h"
 #include "rules/random.h"
+#include "rules/rounding.h"
 #include "scenarios/board_building.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "play/play_state.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 
 constexpr int kGameFileSize = 484;
 constexpr int kSettingsFileSize = 52;

@@ -1,9 +1,9 @@
 #include "scenarios/board_building.h"
 
-#include "play/play_state.h"
-#include "play/screen.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "rules/random.h"
+#include "rules/rounding.h"
 #include "scenarios/tables.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "play/buttons.h"
 #include "play/screen.h"
 #include "rules/game_state.h"
+#include "rules/rounding.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
 
