@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "play/board_view.h"
 #include "play/messages.h"
 #include "play/play_state.h"
 #include "rules/catalogue.h"

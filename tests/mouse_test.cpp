@@ -8,6 +8,7 @@
 #include "play/mouse.h"
 #include "play/play_state.h"
 #include "play/screen.h"
+#include "play/targeting.h"
 #include "platform/headless/headless.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"

@@ -5,6 +5,7 @@
 #include "play/messages.h"
 #include "play/play_state.h"
 #include "play/screen.h"
+#include "play/targeting.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "play/board_view.h"
 #include "play/buttons.h"
 #include "play/mouse.h"
 #include "play/play_state.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pixel_probe.h"
+#include "play/board_view.h"
 #include "play/messages.h"
 #include "play/play_state.h"
 #include "rules/catalogue.h"

@@ -3,13 +3,14 @@
 
 #include <string>
 
+#include "play/banners.h"
 #include "play/buttons.h"
 #include "play/effects.h"
 #include "play/messages.h"
 #include "play/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "rules/random.h"
+#include "rules/feedback.h"
 #include "rules/upkeep.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
@@ -38,11 +39,12 @@ void DrawTitleLine() {
   DrawText(title, 8, 10, kWhite);
 }
 
-// Three lines from the eye's centre to a random point on the board's bottom row.
-void DrawBeam(int c, int eyeRow) {
+// Three lines from the eye's centre to a random point on the board's bottom
+// row, the roll (1 to 30) drawn by BeamRoll.
+void DrawBeam(int c, int eyeRow, int32_t roll) {
   int x0 = SquareX(c) + 16;
   int y0 = SquareY(eyeRow) + 16;
-  int xe = x0 + RoundHalfEven(2 * static_cast<int64_t>(RandomInt(30)) - 31, 2);
+  int xe = x0 + RoundHalfEven(2 * static_cast<int64_t>(roll) - 31, 2);
   for (int d = -1; d <= 1; ++d) DrawLine(x0 + d, y0, xe + d, kBoardBottomRow, kBeam);
 }
 
@@ -123,13 +125,21 @@ void DrawDayCounter() {
 }
 
 void RedrawBoard() {
+  int32_t rolls[kBoardColumns];
+  for (int c = 0; c < kBoardColumns; ++c) rolls[c] = BeamRoll(c);
+  RedrawBoardWith(rolls);
+}
+
+void RedrawBoardWith(const int32_t beamRolls[kBoardColumns]) {
   LockScreen();
-  for (int c = 0; c < kBoardColumns; ++c) DrawColumn(c);
+  for (int c = 0; c < kBoardColumns; ++c) DrawColumnWith(c, beamRolls[c]);
   FrameRect(kBoardLeft - 1, kBoardTop - 1, kBoardLeft + kBoardSize, kBoardTop + kBoardSize, kWhite);
   UnlockScreen();
 }
 
-void DrawColumn(int c) {
+void DrawColumn(int c) { DrawColumnWith(c, BeamRoll(c)); }
+
+void DrawColumnWith(int c, int32_t beamRoll) {
   const Column& column = game.columns[c];
   int background = kLocationTable[column.location].backgroundTile;
   int x = SquareX(c);
@@ -145,7 +155,7 @@ void DrawColumn(int c) {
     }
     if (kind == Enc::HypnoEye && eyeRow == -1 && game.powers[Power::MagicSight] <= 0) eyeRow = r;
   }
-  if (eyeRow != -1) DrawBeam(c, eyeRow);
+  if (eyeRow != -1) DrawBeam(c, eyeRow, beamRoll);
   DrawColumnCounter(c);
   UnlockScreen();
   // The hover's saved pixels are stale now; forget them so the next hover

@@ -3,14 +3,34 @@
 
 #include <cstdint>
 
+#include "rules/catalogue.h"
+
 constexpr int kBoardLeft = 8;
 constexpr int kBoardTop = 40;
 constexpr int kBoardSize = 224;
+
+// Display counters of the stats column; not saved, kept across games.
+struct DisplayCounters {
+  int32_t statHighlightTurns[kStatCount];    // start -1
+  int32_t statTurnChange[kStatCount];        // start 0
+  int32_t skillHighlightTurns[kSkillCount];  // start 0
+};
+extern DisplayCounters display;
+void ResetDisplayCounters();
+// The display halves of ChangeStat and ChangeSkill: a change is highlighted
+// for this move and the next; the box shows the move's direction.
+void ShowStatChange(int32_t stat, int32_t delta);
+void ShowSkillChange(int32_t skill, int32_t delta);
+// At the end of every move: the highlights of two moves ago fade.
+void FadeHighlights();
 
 void RedrawPlayScreen();
 void DrawDayCounter();
 void RedrawBoard();
 void DrawColumn(int c);
+// The same with the eyes' beam rolls already drawn (see BeamRoll).
+void RedrawBoardWith(const int32_t beamRolls[7]);
+void DrawColumnWith(int c, int32_t beamRoll);
 void DrawStatTile(int i);
 void DrawStatCount(int i, uint32_t boxColour);
 // The display halves of ChangeSkill and ChangePower: draw the skill with the

@@ -15,6 +15,10 @@ constexpr int kVanishPauseMs = 10;
 constexpr int kShrinkSteps = 17;
 constexpr int kShrinkPauseMs = 40;
 constexpr int kHighlightFlashes = 4;
+constexpr int kGlowTile = 47;
+constexpr int kBlastMarkTile = 33;
+constexpr int kBombRings = 24;
+constexpr int kRingPauseMs = 20;
 
 int BackgroundTile(int col) { return kLocationTable[game.columns[col].location].backgroundTile; }
 
@@ -131,4 +135,57 @@ void HighlightSquare(int col, int row, int pauseMs) {
     Pause(pauseMs);
   }
   DrawSquare(col, row);
+}
+
+void HandShrinkSquare(int col, int row, int oldTile) {
+  LockScreen();
+  DrawTile(oldTile, SquareX(col), SquareY(row), Way::Transparent);
+  UnlockScreen();
+  ShrinkSquare(col, row, oldTile);
+}
+
+// The spells' pictures ------------------------------------------------------
+
+void DrawSunGlow() {
+  LockScreen();
+  for (int col = 0; col < kBoardColumns; ++col) {
+    for (int row = 0; row < kBoardRows; ++row) DrawTile(kGlowTile, SquareX(col), SquareY(row), Way::Blended, 128);
+  }
+  UnlockScreen();
+}
+
+void DrawBoltSegment(int col, int row, int fromOffset, int toOffset) {
+  static constexpr int kOffsets[5] = {0, -1, -2, -1, 2};
+  int x = SquareX(col) + fromOffset;
+  int newX = SquareX(col) + toOffset;
+  int bottom = SquareY(row) + 31;
+  int top = SquareY(row);
+  LockScreen();
+  for (int d : kOffsets) DrawLine(x + d, bottom, newX + d, top, kYellow);
+  UnlockScreen();
+}
+
+// Rings that grow from the target square's centre, kept inside the board.
+void DrawBombRings(int col, int row) {
+  int cx = SquareX(col) + 16;
+  int cy = SquareY(row) + 16;
+  SetClip(SquareX(0), SquareY(0), SquareX(kBoardColumns) - 1, SquareY(kBoardRows) - 1);
+  for (int step = 1; step <= kBombRings; ++step) {
+    LockScreen();
+    DrawCircle(cx, cy, 2 * step, kYellow);
+    UnlockScreen();
+    Pause(kRingPauseMs);
+    LockScreen();
+    DrawCircle(cx, cy, 2 * step, kBlack);
+    UnlockScreen();
+  }
+  ClearClip();
+}
+
+// The scorch left where a spell emptied a square.
+void MarkBlast(int col, int row) {
+  LockScreen();
+  DrawTile(BackgroundTile(col), SquareX(col), SquareY(row), Way::Opaque);
+  DrawTile(kBlastMarkTile, SquareX(col), SquareY(row), Way::Transparent);
+  UnlockScreen();
 }

@@ -12,3 +12,12 @@ void FlashSquare(int col, int row, int tile, int alpha, int pauseMs);
 void BlinkSquare(int col, int row, int overlayTile, int times, int pauseMs);
 void ShrinkSquare(int col, int row, int oldTile);
 void HighlightSquare(int col, int row, int pauseMs);
+// The hand's shrink: the old tile drawn back over the emptied square first.
+void HandShrinkSquare(int col, int row, int oldTile);
+
+// The spells' pictures: the sun's glow over the board, one segment of the
+// bolt (offsets from the column's left edge), the bomb's rings, the scorch.
+void DrawSunGlow();
+void DrawBoltSegment(int col, int row, int fromOffset, int toOffset);
+void DrawBombRings(int col, int row);
+void MarkBlast(int col, int row);

@@ -10,12 +10,13 @@
 #include "play/messages.h"
 #include "play/mouse.h"
 #include "play/play_state.h"
+#include "play/presentation.h"
+#include "play/targeting.h"
 #include "play/screen.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
-#include "rules/spells.h"
 #include "rules/upkeep.h"
 #include "save/saved_files.h"
 #include "scenarios/campaign.h"
@@ -130,6 +131,7 @@ void ReplayGame() {
 }
 
 void StartProgram() {
+  UsePlayScreen();
   SetUpButtons();
   SeedRandomFromClock();
   if (!OpenWindow(kPlayTitle)) {
@@ -171,6 +173,7 @@ void RunMainLoop() {
 }
 
 void ResetRunState() {
+  UsePlayScreen();
   ResetGameState();
   prefs = Prefs{};
   SetDefaultSettings();

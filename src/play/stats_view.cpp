@@ -32,6 +32,48 @@ CountColours ColoursFor(int delta) {
 
 }  // namespace
 
+DisplayCounters display;
+
+void ResetDisplayCounters() {
+  for (int i = 0; i < kStatCount; ++i) {
+    display.statHighlightTurns[i] = -1;
+    display.statTurnChange[i] = 0;
+  }
+  for (int s = 0; s < kSkillCount; ++s) display.skillHighlightTurns[s] = 0;
+}
+
+void ShowStatChange(int32_t stat, int32_t delta) {
+  display.statTurnChange[stat] += delta;
+  if (delta != 0) display.statHighlightTurns[stat] = 2;
+
+  // The box says which way the count went over the whole move, not this change.
+  uint32_t box = kSlate;
+  if (delta != 0) box = display.statTurnChange[stat] >= 0 ? kYellow : kDarkBox;
+  DrawStatCount(stat, box);
+}
+
+void ShowSkillChange(int32_t skill, int32_t delta) {
+  if (delta != 0) display.skillHighlightTurns[skill] = 2;
+  DrawSkillLevel(skill, delta);
+}
+
+void FadeHighlights() {
+  for (int i = 0; i < kStatCount; ++i) {
+    display.statTurnChange[i] = 0;
+    if (display.statHighlightTurns[i] > 0) {
+      display.statHighlightTurns[i] -= 1;
+      if (display.statHighlightTurns[i] == 0) DrawStatCount(i, kSlate);
+    }
+  }
+  for (int s = 0; s < kSkillCount; ++s) {
+    if (display.skillHighlightTurns[s] > 0) {
+      display.skillHighlightTurns[s] -= 1;
+      // Through the rule, which draws the level back in plain colours.
+      if (display.skillHighlightTurns[s] == 0) ChangeSkill(s, 0);
+    }
+  }
+}
+
 void DrawStatTile(int i) {
   int y = StatY(i);
   LockScreen();

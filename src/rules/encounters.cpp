@@ -4,11 +4,8 @@
 
 #include <string>
 
-#include "play/board_view.h"
-#include "play/effects.h"
-#include "play/messages.h"
-#include "play/screen.h"
 #include "rules/catalogue.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "rules/monsters.h"
 #include "rules/random.h"
@@ -111,7 +108,7 @@ int MeetSquare(int col, int row, int inPlace) {
   if (done == 1) {
     int removed = ClearSquare(col, row);
     if (removed == 1 && inPlace == 0) AdvanceColumn(col);
-    DrawColumn(col);
+    Report::ColumnChanged(col);
   }
   return done;
 }
@@ -119,7 +116,7 @@ int MeetSquare(int col, int row, int inPlace) {
 int UseKeys(int n) {
   int32_t lockpicking = game.skills[Skill::Lockpicking];
   if (RandomInt(100) * n <= lockpicking) {
-    ShowMessage("You picked the lock!", 1);
+    Report::Message("You picked the lock!", 1);
     return 1;
   }
   if (game.stats[Stat::Keys] >= n) {
@@ -134,13 +131,13 @@ int UseKeys(int n) {
       CountDownPowers();
     } while (RandomInt(100) * n > lockpicking);
     game.moveCount += tries - 1;
-    ShowMessage("Picked lock in " + std::to_string(tries) + " tries.", 1);
+    Report::Message("Picked lock in " + std::to_string(tries) + " tries.", 1);
     return 1;
   }
   if (n == 1) {
-    ShowMessage("1 Key needed.", 1);
+    Report::Message("1 Key needed.", 1);
   } else {
-    ShowMessage(std::to_string(n) + " Keys needed.", 0);
+    Report::Message(std::to_string(n) + " Keys needed.", 0);
   }
   return 0;
 }
@@ -152,9 +149,9 @@ int UseTorches(int n) {
     return 1;
   }
   if (n == 1) {
-    ShowMessage("1 Torch needed.", 0);
+    Report::Message("1 Torch needed.", 0);
   } else {
-    ShowMessage(std::to_string(n) + " Torches needed.", 0);
+    Report::Message(std::to_string(n) + " Torches needed.", 0);
   }
   return 0;
 }
@@ -165,13 +162,13 @@ int TakeDamage(int32_t amount, bool isFight, int32_t threshold) {
     amount = RoundHalfEven(amount, 3);
     if (isFight && amount < 1) amount = 1;
     if (amount < 1) {
-      ShowMessage("Deflection stops all damage.", 1);
+      Report::Message("Deflection stops all damage.", 1);
       return 1;
     }
-    if (!isFight || health > threshold) ShowMessage("Deflection reduces damage.", 1);
+    if (!isFight || health > threshold) Report::Message("Deflection reduces damage.", 1);
   }
   if (isFight && health <= threshold) {
-    ShowMessage("Need health above " + std::to_string(threshold) + ".", 0);
+    Report::Message("Need health above " + std::to_string(threshold) + ".", 0);
     return 0;
   }
   int32_t toughness = game.skills[Skill::Toughness];
@@ -181,9 +178,9 @@ int TakeDamage(int32_t amount, bool isFight, int32_t threshold) {
     int32_t cut = RoundHalfEven(static_cast<int64_t>(toughness) - r + 10, 10);
     amount -= cut;
     if (amount > 0) {
-      ShowMessage("Toughness stops " + std::to_string(cut) + " points.", 1);
+      Report::Message("Toughness stops " + std::to_string(cut) + " points.", 1);
     } else {
-      ShowMessage("Toughness stops all loss.", 1);
+      Report::Message("Toughness stops all loss.", 1);
     }
   }
   if (amount > 0) ChangeStat(Stat::Health, -amount);
@@ -212,7 +209,7 @@ int ClearSquare(int col, int row) {
     SetSquare(col, row, Enc::Empty, 0);
   }
   if (result == 0 && game.columns[col].squares[row] != Enc::TheEnd && !IsHidden(col, row)) {
-    RevealSquare(col, row, kRevealPauseMs);
+    Report::Reveal(col, row, kRevealPauseMs);
   }
   return result;
 }
@@ -249,6 +246,6 @@ void TeachSkill() {
   int32_t gain = 1;
   if (RandomInt(100) <= 33) gain += 1;
   if (RandomInt(100) <= 16) gain += 1;
-  ShowMessage(" +" + std::to_string(gain) + "% " + kSkillDefs[skill].name, 1);
+  Report::Message(" +" + std::to_string(gain) + "% " + kSkillDefs[skill].name, 1);
   ChangeSkill(skill, gain);
 }

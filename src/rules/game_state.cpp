@@ -4,13 +4,10 @@
 
 #include <cstring>
 
-#include "play/board_view.h"
-#include "play/effects.h"
-#include "play/screen.h"
+#include "rules/feedback.h"
 #include "scenarios/tables.h"
 
 GameRecord game;
-DisplayCounters display;
 
 namespace {
 
@@ -29,36 +26,25 @@ int TopEyeRow(int col) {
 
 void ResetGameState() {
   std::memset(&game, 0, sizeof game);
-  for (int i = 0; i < kStatCount; ++i) {
-    display.statHighlightTurns[i] = -1;
-    display.statTurnChange[i] = 0;
-  }
-  for (int s = 0; s < kSkillCount; ++s) display.skillHighlightTurns[s] = 0;
+  Report::GameReset();
 }
 
 void ChangeStat(int32_t stat, int32_t delta) {
   game.stats[stat] += delta;
-  display.statTurnChange[stat] += delta;
-  if (delta != 0) display.statHighlightTurns[stat] = 2;
-
-  // The box says which way the count went over the whole move, not this change.
-  uint32_t box = kSlate;
-  if (delta != 0) box = display.statTurnChange[stat] >= 0 ? kYellow : kDarkBox;
-  DrawStatCount(stat, box);
+  Report::StatChanged(stat, delta);
 }
 
 void ChangeSkill(int32_t skill, int32_t delta) {
   game.skills[skill] += delta;
   if (game.skills[skill] > kSkillCap) game.skills[skill] = kSkillCap;
-  if (delta != 0) display.skillHighlightTurns[skill] = 2;
-  DrawSkillLevel(skill, delta);
+  Report::SkillChanged(skill, delta);
 }
 
 void ChangePower(int32_t power, int32_t delta, int drawTile, int fromRedraw) {
   int32_t before = game.powers[power];
   game.powers[power] += delta;
   bool tileDrawn = drawTile != 0 || before == 0;
-  DrawPower(power, tileDrawn);
+  Report::PowerChanged(power, tileDrawn);
 
   // Magic sight starting or ending changes what the eyes hide. The countdown
   // lowers the value before calling here, so reaching 0 arrives as before == 0.
@@ -66,7 +52,7 @@ void ChangePower(int32_t power, int32_t delta, int drawTile, int fromRedraw) {
   bool sightChanged = (before <= 0) != (game.powers[power] <= 0);
   if (!tileDrawn && !sightChanged) return;
   for (int c = 0; c < kBoardColumns; ++c) {
-    if (HasEye(c)) DrawColumn(c);
+    if (HasEye(c)) Report::ColumnChanged(c);
   }
 }
 
@@ -81,7 +67,7 @@ void CountDownPowers() {
 
 void SetSquare(int col, int row, int32_t kind, int redraw) {
   game.columns[col].squares[row] = kind;
-  if (redraw == 1) DrawSquare(col, row);
+  if (redraw == 1) Report::SquareChanged(col, row);
 }
 
 bool InBoard(int col, int row) {

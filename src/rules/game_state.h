@@ -33,15 +33,8 @@ struct GameRecord {
 
 extern GameRecord game;
 
-// Display counters of the stats column; not saved, kept across games.
-struct DisplayCounters {
-  int32_t statHighlightTurns[kStatCount];  // start -1
-  int32_t statTurnChange[kStatCount];      // start 0
-  int32_t skillHighlightTurns[kSkillCount];  // start 0
-};
-extern DisplayCounters display;
-
-// Zeroes the game record and sets the display counters to their start values.
+// Zeroes the game record (and has the display counters set to their start
+// values, through the presentation).
 void ResetGameState();
 
 void ChangeStat(int32_t stat, int32_t delta);

@@ -2,10 +2,8 @@
 // spreads, thieves steal, the demon teleports. Stasis stops them all.
 #include "rules/monsters.h"
 
-#include "play/board_view.h"
-#include "play/effects.h"
-#include "play/messages.h"
 #include "rules/catalogue.h"
+#include "rules/feedback.h"
 #include "rules/encounters.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
@@ -68,7 +66,7 @@ int GhostAction(int col, int row, int& inPlace) {
     SetSquare(col, row, Enc::Empty, 0);
     SetSquare(target->col, target->row, Enc::Ghost, 0);
     inPlace = 1;
-    if (target->col != col) DrawColumn(target->col);
+    if (target->col != col) Report::ColumnChanged(target->col);
     return 1;
   }
   return FightMonster(Enc::Ghost);
@@ -92,22 +90,22 @@ int FilthAction(int col, int row, int& inPlace) {
       inPlace = 1;
       spread = true;
     }
-    if (s.col != col) DrawColumn(s.col);
+    if (s.col != col) Report::ColumnChanged(s.col);
   }
   if (spread) {
-    if (!IsHidden(col, row)) DrawSquare(col, row);
-    FlashSquare(col, row, kFlashTile, -1, kFlashMs);
+    if (!IsHidden(col, row)) Report::SquareChanged(col, row);
+    Report::Flash(col, row, kFlashTile, -1, kFlashMs);
   }
   return 1;
 }
 
 int Steal(int useProtection) {
   if (StatTotal() <= 0) {
-    ShowMessage("Need total stats above 0.", 0);
+    Report::Message("Need total stats above 0.", 0);
     return 0;
   }
   if (useProtection == 1 && RandomInt(100) <= game.skills[Skill::ThiefProtection]) {
-    ShowMessage("The thief ignores you.", 1);
+    Report::Message("The thief ignores you.", 1);
     return 1;
   }
   // The total is above 0, so some count is and the draw ends.
@@ -141,9 +139,9 @@ int TeleportMonster(int col, int row) {
   if (!found) return 0;
 
   int32_t kind = game.columns[col].squares[row];
-  if (!IsHidden(col, row)) VanishSquare(col, row);
+  if (!IsHidden(col, row)) Report::Vanish(col, row);
   SetSquare(col, row, Enc::Empty, 1);
-  if (!IsHidden(pick.col, pick.row)) VanishSquare(pick.col, pick.row);
+  if (!IsHidden(pick.col, pick.row)) Report::Vanish(pick.col, pick.row);
   SetSquare(pick.col, pick.row, kind, 1);
   return 1;
 }

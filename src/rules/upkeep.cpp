@@ -2,12 +2,10 @@
 // fade, powers count down, the day goes by, and the win is checked.
 #include "rules/upkeep.h"
 
-#include "play/board_view.h"
-#include "play/messages.h"
-#include "play/play_state.h"
-#include "play/screen.h"
 #include "rules/catalogue.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "rules/random.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
@@ -22,43 +20,24 @@ void Regenerate() {
   if (RandomInt(100) <= toughness) ChangeStat(Stat::Health, 1);
 }
 
-void FadeHighlights() {
-  for (int i = 0; i < kStatCount; ++i) {
-    display.statTurnChange[i] = 0;
-    if (display.statHighlightTurns[i] > 0) {
-      display.statHighlightTurns[i] -= 1;
-      if (display.statHighlightTurns[i] == 0) DrawStatCount(i, kSlate);
-    }
-  }
-  for (int s = 0; s < kSkillCount; ++s) {
-    if (display.skillHighlightTurns[s] > 0) {
-      display.skillHighlightTurns[s] -= 1;
-      if (display.skillHighlightTurns[s] == 0) ChangeSkill(s, 0);
-    }
-  }
-}
-
 }  // namespace
 
 void RunUpkeep() {
   if (prefs.scenarioOver) return;
 
-  // A move without a message of its own still moves the log up a line.
-  if (!play.messageShown) ShowMessage(" ", 0);
-  play.messageShown = false;
-
+  Report::MoveEnding();
   Regenerate();
-  FadeHighlights();
+  Report::HighlightsFade();
 
-  LockScreen();
+  Report::BatchBegin();
   CountDownPowers();
   game.moveCount += 1;
-  DrawDayCounter();
-  UnlockScreen();
+  Report::DayChanged();
+  Report::BatchEnd();
 
   if (IsScenarioWon() == 1) {
     prefs.scenarioOver = true;
-    ScenarioEnded();
+    Report::ScenarioEnded();
   }
 }
 

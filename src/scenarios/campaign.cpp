@@ -3,12 +3,9 @@
 
 #include <cstring>
 
-#include "play/board_view.h"
-#include "play/buttons.h"
-#include "play/messages.h"
-#include "play/play_state.h"
-#include "play/screen.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "rules/random.h"
 #include "scenarios/board_building.h"
 #include "scenarios/tables.h"
@@ -51,10 +48,7 @@ int32_t ResolveCampaignEntry(int32_t entry) {
 }
 
 void StartNewGame() {
-  ClearLog();
-  play.mode = 0;
-  play.messageShown = false;
-  buttons[Target::Continue].hidden = true;
+  Report::GameStarting();
   NewGame();
 }
 
@@ -89,24 +83,12 @@ void StartCampaignStep() {
   game.scenarioIndex = e;
   BuildScenario(e);
   if (StoryPagesOff()) return;
-  DrawTexturedBackground();
-  ShowStoryPage(StoryText(game.campaignIndex, game.campaignStep + 1));
+  Report::StoryPage(StoryText(game.campaignIndex, game.campaignStep + 1));
+  Report::BoardChanged();
 }
 
 void NextCampaignStep() {
-  buttons[Target::Continue].hidden = true;
+  Report::CampaignStepStarting();
   game.campaignStep += 1;
   StartCampaignStep();
-}
-
-void ShowStoryPage(const std::string& text) {
-  constexpr int bx = kBoardLeft, by = kBoardTop, bw = kBoardSize, bh = kBoardSize;
-  LockScreen();
-  FillRect(bx, by, bx + bw - 1, by + bh - 1, kBlack);
-  FrameRect(bx - 1, by - 1, bx + bw, by + bh, kBeam);
-  DrawWrappedText(text, bx + 8, by + 8, 26, 12);
-  DrawCentredText(" space or click to continue", (bx + bw) / 2, by + bh - 18);
-  UnlockScreen();
-  WaitForContinue(" ");
-  RedrawBoard();
 }

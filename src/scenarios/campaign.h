@@ -2,17 +2,14 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 void StartNewGame();
 void NewGame();
 void StartCampaignStep();
 void NextCampaignStep();
-void ShowStoryPage(const std::string& text);
 int32_t Score();
-void ShowScore();
-void DrawBanner(const std::string& text, int offset, int height);
-void ScenarioEnded();
+// Whether the scenario just won is followed by another campaign step.
+bool CampaignGoesOn();
 // A campaign entry as a ScenarioTable row: -20 to -24 draw a scenario of
 // difficulty 1 to 5 (any lower value difficulty 1); other entries are rows.
 int32_t ResolveCampaignEntry(int32_t entry);

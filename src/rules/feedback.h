@@ -1,0 +1,93 @@
+// The one way the rules tell the player what happened. The rules change the
+// game and call these at the moments the player should see it; the play
+// screen draws (play/presentation.cpp), and tools that only want results
+// install the null presentation, which shows nothing.
+//
+// Every call is made exactly where the game's own drawing belongs, so the
+// frames, pauses and messages come in the same order whoever listens. The
+// one random draw of the display (where a Hypno Eye's beam ends) is made
+// here on the rules' side, so the rolls do not depend on who listens.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A table of listeners; an empty entry ignores the event.
+struct Presentation {
+  // The log, pauses, and batches of drawing shown as one frame.
+  void (*message)(const std::string& text, int mark);
+  void (*pause)(int baseMs);
+  void (*batchBegin)();
+  void (*batchEnd)();
+  // The state changed: show the new one. beamRoll is 1 to 30 where the
+  // column shows an eye's beam, else 0.
+  void (*squareChanged)(int col, int row);
+  void (*columnChanged)(int col, int32_t beamRoll);
+  void (*boardChanged)(const int32_t beamRolls[7]);
+  void (*statChanged)(int32_t stat, int32_t delta);
+  void (*skillChanged)(int32_t skill, int32_t delta);
+  void (*powerChanged)(int32_t power, bool drawTile);
+  void (*dayChanged)();
+  void (*gameReset)();
+  // The end of a move: the log moves on, the highlights fade.
+  void (*moveEnding)();
+  void (*highlightsFade)();
+  // The square effects, with their own pauses.
+  void (*reveal)(int col, int row, int pauseMs);
+  void (*vanish)(int col, int row);
+  void (*flash)(int col, int row, int32_t tile, int alpha, int pauseMs);
+  void (*blink)(int col, int row, int32_t tile, int times, int pauseMs);
+  void (*shrink)(int col, int row, int32_t oldTile);
+  void (*highlight)(int col, int row, int pauseMs);
+  // The spells' own pictures. Bolt offsets are from the column's left edge.
+  void (*sunGlow)();
+  void (*boltSegment)(int col, int row, int fromOffset, int toOffset);
+  void (*bombBlast)(int col, int row);
+  void (*blastMarked)(int col, int row);
+  // Games, campaign steps and their ends.
+  void (*gameStarting)();
+  void (*campaignStepStarting)();
+  void (*storyPage)(const std::string& text);  // shows it and waits for the player
+  void (*scenarioEnded)();
+};
+
+// Shows nothing at all: for the simulator, the benchmarks and the fuzzers.
+inline constexpr Presentation kNullPresentation{};
+
+// Who listens from now on (the play screen installs its own at start).
+void UsePresentation(const Presentation& presentation);
+
+// Where the beam of column col's eye ends, 1 to 30, drawn from RandomInt;
+// 0 without drawing when the column shows no eye.
+int32_t BeamRoll(int col);
+
+namespace Report {
+void Message(const std::string& text, int mark);
+void Pause(int baseMs);
+void BatchBegin();
+void BatchEnd();
+void SquareChanged(int col, int row);
+void ColumnChanged(int col);
+void BoardChanged();
+void StatChanged(int32_t stat, int32_t delta);
+void SkillChanged(int32_t skill, int32_t delta);
+void PowerChanged(int32_t power, bool drawTile);
+void DayChanged();
+void GameReset();
+void MoveEnding();
+void HighlightsFade();
+void Reveal(int col, int row, int pauseMs);
+void Vanish(int col, int row);
+void Flash(int col, int row, int32_t tile, int alpha, int pauseMs);
+void Blink(int col, int row, int32_t tile, int times, int pauseMs);
+void Shrink(int col, int row, int32_t oldTile);
+void Highlight(int col, int row, int pauseMs);
+void SunGlow();
+void BoltSegment(int col, int row, int fromOffset, int toOffset);
+void BombBlast(int col, int row);
+void BlastMarked(int col, int row);
+void GameStarting();
+void CampaignStepStarting();
+void StoryPage(const std::string& text);
+void ScenarioEnded();
+}  // namespace Report
