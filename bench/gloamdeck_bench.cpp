@@ -11,9 +11,11 @@
 #include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/play_state.h"
+#include "play/presentation.h"
 #include "play/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "scenarios/campaign.h"
@@ -40,15 +42,11 @@ void StartScenario(int position, uint64_t seed) {
   StartNewGame();
 }
 
-// Plays up to `moves` autoplayer moves, one per call so that a game that
-// repeats a refused meeting still ends. Returns false when none was made.
+// Plays up to `moves` autoplayer turns, so that a game that repeats a
+// refused meeting still ends. Returns false when a turn made no move.
 bool PlayMoves(int32_t moves) {
   for (int32_t i = 0; i < moves && !prefs.scenarioOver; ++i) {
-    QueueKey(" ");
-    int32_t before = game.moveCount;
-    RunAutoplayer();
-    if (QueuedKeysLeft() > 0) ReadKey();
-    if (game.moveCount == before) return false;
+    if (!AutoplayerTurn().acted) return false;
   }
   return true;
 }
@@ -63,8 +61,8 @@ void BM_WholeScenario(benchmark::State& state) {
   int position = PositionOf(static_cast<int>(state.range(0)));
   uint64_t seed = 0;
   int64_t moves = 0, won = 0;
-  // As gloamdeck-sim plays: nobody looks at the frames.
-  CaptureFrames(false);
+  // As gloamdeck-sim plays: nothing is drawn.
+  UsePresentation(kNullPresentation);
   for (auto _ : state) {
     StartScenario(position, 1 + seed++ % kSeedCount);
     PlayMoves(kMoveCap);
@@ -76,7 +74,7 @@ void BM_WholeScenario(benchmark::State& state) {
                                                      benchmark::Counter::kIsRate);
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["won"] = benchmark::Counter(static_cast<double>(won) / state.iterations());
-  CaptureFrames(true);
+  UsePlayScreen();
 }
 BENCHMARK(BM_WholeScenario)->Arg(0)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "autoplayer/autoplayer.h"
+#include "play/autoplay.h"
 #include "platform/headless/headless.h"
 #include "play/play_state.h"
 #include "rules/catalogue.h"

@@ -1,14 +1,12 @@
-// The autoplayer's loop: rate, choose, show and make the move, upkeep, again.
+// One autoplayer turn: rate, choose, show and make the move, upkeep.
 #include <cstdint>
-#include <string>
 
 #include "autoplayer/autoplayer.h"
-#include "play/effects.h"
-#include "play/play_state.h"
-#include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "rules/spells.h"
 #include "rules/upkeep.h"
 
@@ -18,14 +16,7 @@ constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitc
                                    kSwitchGrief | kSwitchSpells;
 constexpr int kHighlightMs = 50;
 
-// What one turn decided: whether it did something, and the square to meet.
-struct Turn {
-  bool acted = false;
-  int targetCol = -1;
-  int targetRow = -1;
-};
-
-void ActOnChoice(Turn& turn) {
+void ActOnChoice(AutoplayerMove& turn) {
   int col = ChooseColumn();
   if (col == -1) return;
   turn.acted = true;
@@ -35,7 +26,7 @@ void ActOnChoice(Turn& turn) {
   if (ratings[col][6].category == Category::Grief && TrySpellOn(col, 6)) turn.targetCol = -1;
 }
 
-void GriefPass(Turn& turn, const int eye[kBoardColumns]) {
+void GriefPass(AutoplayerMove& turn, const int eye[kBoardColumns]) {
   for (int col = 0; col < kBoardColumns && !turn.acted; ++col) {
     if (IsFinished(col)) continue;
     if (eye[col] != -1) {
@@ -46,10 +37,12 @@ void GriefPass(Turn& turn, const int eye[kBoardColumns]) {
   }
 }
 
-// One turn; returns false when the autoplayer should stop.
-bool PlayTurn() {
+}  // namespace
+
+AutoplayerMove AutoplayerTurn() {
+  AutoplayerMove turn;
+  if ((prefs.autoplayFlags & kPlaySwitches) == 0) return turn;
   bool finished = IsScenarioWon() != 0;
-  Turn turn;
   int eye[kBoardColumns];
   for (int col = 0; col < kBoardColumns; ++col) eye[col] = HypnoEyeRow(col);
   if (!finished) {
@@ -57,22 +50,13 @@ bool PlayTurn() {
     ActOnChoice(turn);
   }
   if ((prefs.autoplayFlags & kSwitchGrief) && !turn.acted) GriefPass(turn, eye);
-  if (!turn.acted) return false;
-  bool stopAfterThis = CancelRequested();
+  if (!turn.acted) return turn;
   if (turn.targetCol != -1) {
-    HighlightSquare(turn.targetCol, turn.targetRow, kHighlightMs);
+    Report::Highlight(turn.targetCol, turn.targetRow, kHighlightMs);
     MeetSquare(turn.targetCol, turn.targetRow, 0);
   }
   RunUpkeep();
-  return !stopAfterThis;
-}
-
-}  // namespace
-
-void RunAutoplayer() {
-  if ((prefs.autoplayFlags & kPlaySwitches) == 0) return;
-  while (PlayTurn()) {
-  }
+  return turn;
 }
 
 bool TrySpellOn(int col, int row) {
@@ -89,13 +73,4 @@ bool TrySpellOn(int col, int row) {
     return true;
   }
   return false;
-}
-
-bool CancelRequested() {
-  std::string key = ReadKey();
-  if (key == " " || key == kKeyEsc || key == kKeyEnter) return true;
-  // Closing the window stops the autoplayer too, so the main loop can exit.
-  if (key == kKeyClose) return true;
-  MouseState mouse = ReadMouse();
-  return LeftPressInWindow(mouse);
 }

@@ -47,7 +47,17 @@ struct SquareRating {
 // ratings[col][row], as computed by the last RateSquares.
 extern SquareRating ratings[7][7];
 
-void RunAutoplayer();
+// What one autoplayer turn did: nothing (it stops), or a move, with the
+// square it showed and met (targetCol -1 when the move was made while
+// choosing: a spell, or the grief pass).
+struct AutoplayerMove {
+  bool acted = false;
+  int targetCol = -1;
+  int targetRow = -1;
+};
+// Rates the board, chooses and makes one move with its upkeep, showing the
+// chosen square first. Does nothing when no play switch is on.
+AutoplayerMove AutoplayerTurn();
 void RateSquares();  // fills ratings for the current board and hero
 bool CategoryAllowed(int32_t category);
 int32_t ColumnValue(int col);
@@ -57,4 +67,3 @@ bool NoOpenItems();
 int32_t WorstHit(int32_t monsterRow);
 int32_t ReduceDamage(int32_t amount);
 bool TrySpellOn(int col, int row);
-bool CancelRequested();

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "autoplayer/autoplayer.h"
+#include "play/autoplay.h"
 #include "play/board_view.h"
 #include "play/buttons.h"
 #include "play/messages.h"

@@ -129,15 +129,11 @@ void PlayByHand(const char* name, const char* scenario, uint64_t seed, int actio
   EndGame();
 }
 
-// The autoplayer, one move at a time as the simulator asks for it.
+// The autoplayer, one turn at a time as the simulator plays it.
 void PlayByAutoplayer(const char* name, const char* scenario, uint64_t seed, uint32_t switches, int moves) {
   StartGame(name, scenario, seed, switches, 3);
   for (int m = 0; m < moves && !prefs.scenarioOver; ++m) {
-    QueueKey(" ");
-    int32_t before = game.moveCount;
-    RunAutoplayer();
-    while (QueuedKeysLeft() > 0) ReadKey();
-    if (game.moveCount == before) break;
+    if (!AutoplayerTurn().acted) break;
   }
   EndGame();
 }

@@ -7,12 +7,9 @@
 #include <string>
 
 #include "autoplayer/autoplayer.h"
-#include "play/buttons.h"
-#include "play/main_loop.h"
-#include "play/play_state.h"
-#include "platform/headless/headless.h"
-#include "platform/platform.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "rules/random.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
@@ -128,10 +125,11 @@ Options ParseArguments(int argc, char** argv) {
   return o;
 }
 
+// The rules and the autoplayer alone: nothing is drawn, nothing waits.
 void SetUpProgram() {
-  HeadlessReset();
-  CaptureFrames(false);
-  ResetRunState();
+  UsePresentation(kNullPresentation);
+  ResetGameState();
+  SetDefaultSettings();
 }
 
 enum class Outcome { Won, Stuck, OverCap };
@@ -140,8 +138,6 @@ struct Tally {
   int games = 0, won = 0, stuck = 0, overCap = 0;
   double moves = 0, score = 0;
 };
-
-bool ContinueShowing() { return !buttons[Target::Continue].hidden; }
 
 // One scenario or campaign, from StartNewGame to its end or its stop.
 Outcome PlayGame(int campaign, int scenarioPosition, uint32_t switches) {
@@ -154,19 +150,15 @@ Outcome PlayGame(int campaign, int scenarioPosition, uint32_t switches) {
   for (;;) {
     if (prefs.scenarioOver) {
       if (campaign == -1) return Outcome::Won;
-      if (!ContinueShowing()) return (game.recordFlags & kCampaignComplete) ? Outcome::Won : Outcome::Stuck;
+      if (!CampaignGoesOn()) return (game.recordFlags & kCampaignComplete) ? Outcome::Won : Outcome::Stuck;
       NextCampaignStep();
       stepStart = game.moveCount;
       continue;
     }
+    // One turn at a time, so the cap always gets its say, even when the
+    // autoplayer repeats a refused meeting.
     if (game.moveCount - stepStart > kMoveCap) return Outcome::OverCap;
-    // A Space waiting hands control back after one move, so the cap always
-    // gets its say, even when the autoplayer repeats a refused meeting.
-    QueueKey(" ");
-    int32_t before = game.moveCount;
-    RunAutoplayer();
-    if (QueuedKeysLeft() > 0) ReadKey();
-    if (game.moveCount == before && !prefs.scenarioOver) return Outcome::Stuck;
+    if (!AutoplayerTurn().acted) return Outcome::Stuck;
   }
 }
 
