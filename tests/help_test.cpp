@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "build_info.h"
 #include "play/buttons.h"
 #include "play/mouse.h"
 #include "play/play_state.h"
@@ -97,6 +98,8 @@ TEST_F(HelpTest, TopicKeepsItsPageWithinAVisitOnly) {
 TEST_F(HelpTest, TopicsWrapBetweenBasicAndAbout) {
   Run({kKeyUp, kKeyUp, kKeyUp});
   EXPECT_TRUE(ShowsText("Gloamdeck", 218 - 36, 108, kForeground, kBlack));
+  const std::string version = std::string("Version ") + GLOAMDECK_VERSION;
+  EXPECT_TRUE(ShowsText(version, 218 - 4 * static_cast<int>(version.size()), 124, kForeground, kBlack));
   EXPECT_EQ(Pixel(80, MenuRowY(Topic::About) + 2), kButtonFrame);
   Run({kKeyUp, kKeyUp, kKeyUp, kKeyDown});
   EXPECT_TRUE(ShowsText("Your goal is to clear all", 106, 28, kForeground, kBlack));

@@ -1,5 +1,5 @@
-// Paths and whole-file I/O, shared by both backends (ProgramFolder is each
-// backend's own).
+// Paths and whole-file I/O, shared by both backends (ProgramFolder and
+// UserDataFolder are each backend's own).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,10 +22,29 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool MakeFolder(const std::string& path) {
-  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return false;
+int64_t FileSize(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<int64_t>(info.st_size);
+}
+
+bool FolderExists(const std::string& path) {
   struct stat info;
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string SavesFolder() {
+  const std::string program = ProgramFolder();
+  // Write and search rights on the folder are what making Data/ and the
+  // temporary files in it takes.
+  if (::access(program.c_str(), W_OK | X_OK) == 0) return program;
+  const std::string user = UserDataFolder();
+  return user.empty() ? program : user;
+}
+
+bool MakeFolder(const std::string& path) {
+  if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return false;
+  return FolderExists(path);
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {

@@ -15,6 +15,20 @@ void SetWindowTitle(const std::string& title);
 void CloseWindow();
 // Shows the canvas framebuffer (platform/canvas.h) in the window.
 void PresentCanvas();
+// The window's picture, a colour-keyed image (0xFFFF00FF shows through).
+struct Image;
+void SetWindowIcon(const Image& icon);
+
+// The window shows the canvas at a whole-number scale, 1 to kMostScale
+// (platform/window_scale.h). A scale set before the window opens is the
+// player's remembered choice, kept to what fits the screen; with none the
+// window takes the largest that fits. ChosenWindowScale is the remembered
+// or newly picked scale (a key, or resizing the window), and 0 when there is
+// neither, so a start that only fitted the screen leaves nothing to remember.
+void SetWindowScale(int scale);
+int ChosenWindowScale();
+// The colour around the picture when the window is larger than it.
+void SetMarginColour(uint32_t colour);
 
 // Input --------------------------------------------------------------------
 
@@ -71,10 +85,18 @@ bool AskYesNo(const std::string& title, const std::string& question);
 
 // The folder holding the program's own file, ending with the separator.
 std::string ProgramFolder();
+// The user's own folder for the game ($XDG_DATA_HOME/gloamdeck/ on Linux),
+// made when missing, ending with the separator; "" when there is none.
+std::string UserDataFolder();
+// Where the saved files' folder goes: the program's folder when it can be
+// written, otherwise (an installed game) the user's own folder.
+std::string SavesFolder();
 char PathSeparator();
 // Joins with the platform's separator: JoinPath("a/", "b") and JoinPath("a", "b") give "a/b".
 std::string JoinPath(const std::string& folder, const std::string& name);
 bool FileExists(const std::string& path);  // a regular file
+bool FolderExists(const std::string& path);
+int64_t FileSize(const std::string& path);  // -1 when not a regular file
 bool MakeFolder(const std::string& path);  // true when it exists afterwards
 // Reads the whole file. False when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "build_info.h"
 #include "play/autoplay.h"
 #include "play/board_view.h"
 #include "play/buttons.h"
@@ -19,6 +20,7 @@
 #include "rules/random.h"
 #include "rules/upkeep.h"
 #include "save/saved_files.h"
+#include "save/scale_file.h"
 #include "scenarios/campaign.h"
 #include "screens/help.h"
 #include "screens/prefs.h"
@@ -30,7 +32,7 @@ PlayState play{};
 
 namespace {
 
-const char* const kPlayTitle = "Gloamdeck 1.2";
+const char* const kPlayTitle = "Gloamdeck " GLOAMDECK_VERSION;
 
 // The key "]" stands in for a refused exit: it matches no command and does
 // not end the loop.
@@ -134,12 +136,15 @@ void StartProgram() {
   UsePlayScreen();
   SetUpButtons();
   SeedRandomFromClock();
+  SetMarginColour(kBackground);
+  SetWindowScale(LoadScaleFile());
   if (!OpenWindow(kPlayTitle)) {
     // Without a window there is nothing to play on; say so rather than wait
     // forever for input that cannot come.
     std::fprintf(stderr, "gloamdeck: cannot open the game window (is a display available?)\n");
     ExitProcess(1);
   }
+  ShowWindowIcon();
   ClearScreen();
   ShowTitlePicture();
   LoadTiles();
@@ -189,4 +194,6 @@ void ResetRunState() {
 void ShutDown() {
   FreeTiles();
   SaveFiles();
+  // Its own small file: a failure there costs nothing of the game.
+  SaveScaleFile(ChosenWindowScale());
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "build_info.h"
 #include "play/messages.h"
 #include "play/play_state.h"
 #include "platform/platform.h"
@@ -55,7 +56,20 @@ void UnlockScreen() {
 
 void ClearScreen() { FillScreen(kBackground); }
 
-std::string GraphicsFolder() { return JoinPath(ProgramFolder(), "gfx"); }
+std::string GraphicsFolder() {
+  // The build tree keeps gfx/ beside the program; an install keeps it in its
+  // data folder, found from the program's own place so a moved prefix works.
+  const std::string beside = JoinPath(ProgramFolder(), "gfx");
+  if (FolderExists(beside)) return beside;
+  const std::string installed = JoinPath(ProgramFolder(), GLOAMDECK_INSTALLED_GFX);
+  return FolderExists(installed) ? installed : beside;
+}
+
+void ShowWindowIcon() {
+  Image icon;
+  // Without its picture the window keeps the desktop's default one.
+  if (LoadBmp(JoinPath(GraphicsFolder(), "dicon.bmp"), icon)) SetWindowIcon(icon);
+}
 
 void ShowTitlePicture() {
   std::string path = JoinPath(GraphicsFolder(), "dtitle.bmp");

@@ -29,12 +29,13 @@ void UnlockScreen();  // the outermost unlock presents the frame
 void ClearScreen();   // fills with kBackground
 
 void ShowTitlePicture();
+void ShowWindowIcon();  // gfx/dicon.bmp, when there
 void LoadTiles();
 void FreeTiles();
 // Tile n, 1 to 148; the scratch image saves the pixels under the hovered square.
 Image& TileImage(int n);
 Image& ScratchTile();
-// The folder of the strips: ProgramFolder() + "gfx".
+// The folder of the strips: ProgramFolder() + "gfx", or the installed one.
 std::string GraphicsFolder();
 
 enum class Way { Opaque, Transparent, Blended };

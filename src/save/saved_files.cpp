@@ -166,7 +166,7 @@ bool PrefsAreValid(const Prefs& settings) {
 
 }  // namespace
 
-std::string DataFolder() { return JoinPath(ProgramFolder(), "Data"); }
+std::string DataFolder() { return JoinPath(SavesFolder(), "Data"); }
 
 // "D" followed by the record's name.
 std::string GameFilePath() { return JoinPath(DataFolder(), std::string("D") + "GDP.dat"); }

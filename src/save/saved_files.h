@@ -11,7 +11,7 @@
 constexpr int kGameFileSize = 484;
 constexpr int kSettingsFileSize = 52;
 
-std::string DataFolder();  // ProgramFolder() + "Data"
+std::string DataFolder();  // SavesFolder() + "Data"
 bool LoadSavedFiles();     // true only when both files were found, whole and valid
 void SaveFiles();
 

@@ -1,6 +1,7 @@
 // The help pages: the texts and the drawing of each topic's page.
 #include "screens/help.h"
 
+#include "build_info.h"
 #include "play/board_view.h"
 #include "play/screen.h"
 #include "platform/canvas.h"
@@ -131,6 +132,8 @@ void DrawAboutPage() {
   DrawFramedIcon(kEncounterDefs[Enc::LockedChest].tile, 202, 58);
   DrawFramedIcon(kEncounterDefs[Enc::Scroll].tile, 266, 58);
   DrawCentredText("Gloamdeck", 218, 108);
+  // Which release this is, for a player reporting a fault.
+  DrawCentredText("Version " GLOAMDECK_VERSION, 218, 124);
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct HeadlessState {
   Image presented;
   std::string windowTitle;
   std::string programFolder = "./";
+  std::string userDataFolder;
+  int windowScale = 0;
+  int iconWidth = 0;
 };
 
 HeadlessState& State() {
@@ -68,6 +71,8 @@ const std::string& WindowTitle() { return State().windowTitle; }
 void SetPresentHook(void (*hook)(const Image& frame)) { State().presentHook = hook; }
 
 void SetProgramFolder(const std::string& folder) { State().programFolder = folder; }
+void SetUserDataFolder(const std::string& folder) { State().userDataFolder = folder; }
+int WindowIconWidth() { return State().iconWidth; }
 
 // The platform seam ----------------------------------------------------------
 
@@ -85,6 +90,12 @@ void PresentCanvas() {
   if (State().captureFrames) State().presented = Canvas();
   if (State().presentHook != nullptr) State().presentHook(Canvas());
 }
+
+void SetWindowIcon(const Image& icon) { State().iconWidth = icon.width; }
+
+void SetWindowScale(int scale) { State().windowScale = scale; }
+int ChosenWindowScale() { return State().windowScale; }
+void SetMarginColour(uint32_t) {}  // the canvas is the whole window
 
 std::string ReadKey() {
   auto& keys = State().keys;
@@ -124,3 +135,4 @@ bool AskYesNo(const std::string& title, const std::string& question) {
 [[noreturn]] void ExitProcess(int code) { std::exit(code); }
 
 std::string ProgramFolder() { return State().programFolder; }
+std::string UserDataFolder() { return State().userDataFolder; }

@@ -46,6 +46,11 @@ void SetPresentHook(void (*hook)(const Image& frame));
 
 // The folder ProgramFolder() reports (default: the current directory).
 void SetProgramFolder(const std::string& folder);
+// The folder UserDataFolder() reports (default: none, "").
+void SetUserDataFolder(const std::string& folder);
+// The width of the last window icon (0 when none was set). There is no
+// window to resize: ChosenWindowScale reports what SetWindowScale kept.
+int WindowIconWidth();
 
 // ExitProcess really ends the process in both backends; tests that need it
 // use a death test (EXPECT_EXIT) and look at the files it left.

@@ -1,5 +1,5 @@
-// The real backend: one SDL window presented through its own surface, the
-// system message box, SDL's clocks and the program's folder.
+// The real backend: one SDL window presented through its own surface (scaled
+// by sdl_scaler.cpp), the system message box, SDL's clocks and the folders.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -13,40 +13,9 @@ namespace {
 SDL_Window* window = nullptr;
 std::string windowTitle;
 
-bool IsPlainArgb(const SDL_Surface* surface) {
-  return surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-         surface->format->format == SDL_PIXELFORMAT_RGB888;  // XRGB8888
-}
-
-void CopyCanvasInto(SDL_Surface* surface) {
-  const Image& canvas = Canvas();
-  if (IsPlainArgb(surface) && surface->w >= canvas.width && surface->h >= canvas.height) {
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    for (int row = 0; row < canvas.height; ++row) {
-      SDL_memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(row) * surface->pitch,
-                 canvas.pixels.data() + static_cast<size_t>(row) * canvas.width,
-                 sizeof(uint32_t) * canvas.width);
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return;
-  }
-  // Some other surface format: let SDL convert while it copies.
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint32_t*>(canvas.pixels.data()), canvas.width, canvas.height, 32,
-      canvas.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
-  if (from == nullptr) return;
-  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(from, nullptr, surface, nullptr);
-  SDL_FreeSurface(from);
-}
-
 }  // namespace
 
 SDL_Window* GameWindow() { return window; }
-
-void RefreshWindow() {
-  if (window != nullptr && SDL_GetWindowSurface(window) != nullptr) SDL_UpdateWindowSurface(window);
-}
 
 bool OpenWindow(const std::string& title) {
   if (window != nullptr) return true;
@@ -65,12 +34,15 @@ bool OpenWindow(const std::string& title) {
     return false;
   }
   windowTitle = title;
+  const int scale = OpeningScale();
   window = SDL_CreateWindow(windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            kScreenWidth, kScreenHeight, SDL_WINDOW_SHOWN);
+                            kScreenWidth * scale, kScreenHeight * scale, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
   if (window == nullptr) {
     SDL_Quit();
     return false;
   }
+  // Smaller than the canvas would cut the picture off.
+  SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   SDL_StartTextInput();
   return true;
 }
@@ -89,11 +61,25 @@ void CloseWindow() {
 }
 
 void PresentCanvas() {
-  if (window == nullptr) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  const SDL_Rect whole = {0, 0, kScreenWidth, kScreenHeight};
+  PresentScaled(&whole, 1);
+}
+
+void SetWindowIcon(const Image& icon) {
+  if (window == nullptr || icon.width <= 0 || icon.height <= 0) return;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return;
-  CopyCanvasInto(surface);
-  SDL_UpdateWindowSurface(window);
+  // The key colour shows the desktop through; everything else is opaque.
+  auto* row = static_cast<uint8_t*>(surface->pixels);
+  for (int y = 0; y < icon.height; ++y, row += surface->pitch) {
+    auto* out = reinterpret_cast<uint32_t*>(row);
+    for (int x = 0; x < icon.width; ++x) {
+      const uint32_t pixel = icon.pixels[static_cast<size_t>(y) * icon.width + x];
+      out[x] = pixel == kTransparent ? 0 : (pixel | 0xFF000000u);
+    }
+  }
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 double ClockSeconds() {
@@ -137,6 +123,19 @@ std::string ProgramFolder() {
     char* base = SDL_GetBasePath();
     folder = base != nullptr ? base : "./";
     SDL_free(base);
+    if (folder.back() != PathSeparator()) folder += PathSeparator();
+  }
+  return folder;
+}
+
+std::string UserDataFolder() {
+  static std::string folder;
+  if (folder.empty()) {
+    // No organisation: the folder is the game's own name.
+    char* path = SDL_GetPrefPath("", "gloamdeck");
+    if (path == nullptr) return "";
+    folder = path;
+    SDL_free(path);
     if (folder.back() != PathSeparator()) folder += PathSeparator();
   }
   return folder;

@@ -39,9 +39,13 @@ uint32_t ButtonBit(uint8_t sdlButton) {
   }
 }
 
+// Window positions go back to canvas pixels; the margins round a scaled
+// picture are outside it.
 MouseState MouseAt(int x, int y, uint32_t buttons) {
-  if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return kOutside;
-  return {x, y, buttons, true};
+  int canvasX = 0;
+  int canvasY = 0;
+  if (!CanvasPointAt(x, y, canvasX, canvasY)) return kOutside;
+  return {canvasX, canvasY, buttons, true};
 }
 
 void OnKeyDown(const SDL_KeyboardEvent& key) {
@@ -78,16 +82,27 @@ void OnButton(const SDL_MouseButtonEvent& button) {
 
 void PumpEvents() {
   SDL_Event event;
+  // The text a scale key types ("+" for Ctrl+Shift+=) comes as the very next
+  // event, and goes with its key.
+  bool scaleKeyTaken = false;
   while (SDL_PollEvent(&event)) {
+    const bool textOfScaleKey = scaleKeyTaken && event.type == SDL_TEXTINPUT;
+    scaleKeyTaken = false;
     switch (event.type) {
       case SDL_QUIT: AddKey(kKeyClose); break;
-      case SDL_KEYDOWN: OnKeyDown(event.key); break;
-      case SDL_TEXTINPUT: OnTextInput(event.text); break;
+      case SDL_KEYDOWN:
+        scaleKeyTaken = TakeScaleKey(event.key);
+        if (!scaleKeyTaken) OnKeyDown(event.key);
+        break;
+      case SDL_TEXTINPUT:
+        if (!textOfScaleKey) OnTextInput(event.text);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
       case SDL_WINDOWEVENT:
         // An uncovered window shows the last frame again, not a blank.
         if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RefreshWindow();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) OnWindowResized(event.window.data1, event.window.data2);
         break;
       default: break;
     }
