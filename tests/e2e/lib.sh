@@ -40,12 +40,13 @@ e2e_require() {
 }
 
 # Starts Xvfb on a display nobody uses (the server picks it and tells us
-# through -displayfd) and exports DISPLAY.
+# through -displayfd) and exports DISPLAY. $1: the screen's size (default
+# 1024x768, where the game opens at 1x).
 e2e_start_xvfb() {
   e2e_require Xvfb xdotool
   e2e_make_tmp
   local numberFile="$E2E_TMP/display" i
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>"$E2E_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$numberFile" 2>"$E2E_TMP/xvfb.log" &
   E2E_XVFB_PID=$!
   for i in $(seq 100); do
     if grep -q '^[0-9][0-9]*$' "$numberFile" 2>/dev/null; then
@@ -94,6 +95,33 @@ e2e_find_window() {
   local title=$1 seconds=${2:-20} pattern
   pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
   timeout "$seconds" xdotool search --sync --name "$pattern" 2>/dev/null | head -n 1
+}
+
+# Waits up to $2 seconds for window $1 to be titled $3; fails at once when
+# the game has ended.
+e2e_wait_title() {
+  local i
+  for i in $(seq $(($2 * 10))); do
+    [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$3" ] && return 0
+    e2e_game_running || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# A click as a player makes it: the pointer comes to rest before the button
+# goes down, so the game sees it hover there first.
+e2e_player_click() {
+  xdotool mousemove --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+}
+
+# A little-endian 32-bit signed number at byte $2 of file $1.
+e2e_int_at() {
+  od -An -t d4 -j "$2" -N 4 --endian=little "$1" | tr -d ' '
 }
 
 # "WIDTHxHEIGHT" of a window.

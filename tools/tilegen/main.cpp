@@ -1,7 +1,8 @@
 // tilegen: paints the game's tile strips and title picture.
-//   tilegen OUTPUT_FOLDER EMOJI_FONT
+//   tilegen OUTPUT_FOLDER EMOJI_FONT [ICON_FOLDER]
 // writes dtiles.bmp, dtiles2.bmp, dtiles3.bmp, dtitle.bmp and
-// contact_sheet.bmp into OUTPUT_FOLDER.
+// contact_sheet.bmp into OUTPUT_FOLDER; with ICON_FOLDER, also the window's
+// icon dicon.bmp into OUTPUT_FOLDER and the desktop's NxN.png icons there.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,14 +12,15 @@
 #include "contact_sheet.h"
 #include "day_tiles.h"
 #include "emoji.h"
+#include "icons.h"
 #include "pictures.h"
 #include "program_tiles.h"
 #include "tile_set.h"
 #include "title.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: tilegen OUTPUT_FOLDER EMOJI_FONT\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: tilegen OUTPUT_FOLDER EMOJI_FONT [ICON_FOLDER]\n");
     return 2;
   }
   std::string folder = argv[1], error;
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   bool ok = WriteStrips(*set, folder) && WriteBmp(folder + "/dtitle.bmp", PaintTitle(*set)) &&
-            WriteBmp(folder + "/contact_sheet.bmp", PaintContactSheet(*set));
+            WriteBmp(folder + "/contact_sheet.bmp", PaintContactSheet(*set)) &&
+            (argc < 4 || WriteIcons(*set, folder, argv[3]));
   if (!ok) {
     std::fprintf(stderr, "tilegen: cannot write the pictures into %s\n", folder.c_str());
     return 1;
