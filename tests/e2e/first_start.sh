@@ -23,17 +23,6 @@ start_game() {
   e2e_log "game started, pid $E2E_GAME_PID, in $game_dir"
 }
 
-# Waits up to $2 seconds for window $1 to be titled $3.
-wait_title() {
-  local i
-  for i in $(seq $(($2 * 10))); do
-    [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$3" ] && return 0
-    e2e_game_running || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
 # The colour of one pixel of an image, as RRGGBB.
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
@@ -96,7 +85,7 @@ sleep 1
 title_picture || e2e_fail "the title picture did not stay"
 e2e_log "title picture shown, and waiting"
 e2e_keys "$window" space
-wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
+e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
 e2e_log "select-game screen"
 
 # Enter starts the chosen game, the Intro campaign, with its first story
@@ -113,32 +102,22 @@ done
   e2e_fail "no story page after Enter (frame $frame, page $page)"
 e2e_log "story page"
 e2e_keys "$window" space
-wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the story page"
+e2e_wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the story page"
 e2e_log "play screen"
 sleep 0.5
-
-# A click as a player makes it: the pointer comes to rest on the square
-# before the button goes down, so the game sees it hover there first.
-player_click() {
-  xdotool mousemove --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-}
 
 # A few moves: the bottom square (row 6, y 232 to 263) of every column; a
 # square the hero cannot pass yet refuses, the others are met.
 for col in 0 1 2 3 4 5 6; do
-  player_click "$window" $((8 + 32 * col + 16)) $((40 + 32 * 6 + 16))
+  e2e_player_click "$window" $((8 + 32 * col + 16)) $((40 + 32 * 6 + 16))
   sleep 0.7
 done
 # The high-scores screen and back: a full redraw of the play screen, once
 # every move and its animations are done, as the second start will draw it.
 e2e_keys "$window" S
-wait_title "$window" 20 "High scores" || e2e_fail "no high-scores screen on S"
+e2e_wait_title "$window" 20 "High scores" || e2e_fail "no high-scores screen on S"
 e2e_keys "$window" Escape
-wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the high scores"
+e2e_wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the high scores"
 board_shot "$window" "$E2E_TMP/board1.png"
 quit_with_yes "$window"
 e2e_log "first run ended with code 0"

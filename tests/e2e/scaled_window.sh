@@ -88,11 +88,11 @@ speed=$(e2e_int_at "$data/DGDG.dat" 0)
 [ "$(e2e_int_at "$data/scale.dat" 0)" = 1 ] || e2e_fail "scale.dat does not hold 1"
 e2e_log "$moves moves, game speed 2, scale 1 saved"
 
-e2e_start_game_again() {
+start_again() {
   (cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >>"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
 }
-e2e_start_game_again
+start_again
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window on the second start"
 expect_size 408x488 "the remembered 1x"
