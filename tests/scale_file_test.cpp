@@ -8,6 +8,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
 #include "play/screen.h"
 #include "save/saved_files.h"
 #include "save/scale_file.h"
@@ -57,6 +58,15 @@ TEST_F(ScaleFileTest, AnythingButWhatIsWrittenCountsAsMissing) {
   }
 }
 
+TEST_F(ScaleFileTest, ShutDownRemembersOnlyAScaleThePlayerChose) {
+  ShutDown();  // the window only fitted the screen
+  EXPECT_FALSE(fs::exists(ScaleFilePath()));
+  EXPECT_TRUE(fs::exists(GameFilePath()));
+  SetWindowScale(3);
+  ShutDown();
+  EXPECT_EQ(LoadScaleFile(), 3);
+}
+
 TEST_F(ScaleFileTest, TheScaleFileLeavesTheSavedFilesAlone) {
   ASSERT_TRUE(SaveScaleFile(3));
   EXPECT_FALSE(LoadSavedFiles());  // still none of the two
@@ -87,6 +97,14 @@ TEST_F(ScaleFileTest, PicturesAreFoundBesideTheProgramOrInTheInstalledDataFolder
   EXPECT_EQ(fs::canonical(GraphicsFolder()), fs::canonical(folder + "share/gloamdeck/gfx"));
   fs::create_directories(folder + "bin/gfx");  // a build tree's own comes first
   EXPECT_EQ(GraphicsFolder(), folder + "bin/gfx");
+}
+
+TEST_F(ScaleFileTest, TheWindowIconIsTheGamesOwnPicture) {
+  ShowWindowIcon();  // no gfx/ in the fresh folder: none, and no fault
+  EXPECT_EQ(WindowIconWidth(), 0);
+  SetProgramFolder("./");  // the build tree, beside its gfx/
+  ShowWindowIcon();
+  EXPECT_EQ(WindowIconWidth(), 64);
 }
 
 }  // namespace

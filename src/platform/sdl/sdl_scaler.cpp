@@ -62,7 +62,14 @@ void CopyPlain(const SDL_Rect& from, SDL_Surface* surface) {
     const int canvasY = from.y + row / scale;
     const uint32_t* source = canvas.pixels.data() + static_cast<size_t>(canvasY) * canvas.width + from.x;
     auto* first = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(to.y + row) * surface->pitch) + to.x;
-    for (int x = 0; x < to.w; ++x) first[x] = source[x / scale];
+    if (scale == 1) {
+      std::memcpy(first, source, sizeof(uint32_t) * to.w);
+      continue;
+    }
+    // Whole blocks, then the part of one a narrower surface cuts off.
+    int x = 0;
+    for (const uint32_t* pixel = source; x + scale <= to.w; ++pixel, x += scale) std::fill_n(first + x, scale, *pixel);
+    if (x < to.w) std::fill_n(first + x, to.w - x, source[x / scale]);
     for (int copy = 1; copy < scale && row + copy < to.h; ++copy) {
       std::memcpy(base + static_cast<size_t>(to.y + row + copy) * surface->pitch + sizeof(uint32_t) * to.x, first,
                   sizeof(uint32_t) * to.w);
