@@ -190,6 +190,8 @@ TEST_F(HeadlessTest, ResetForgetsEverything) {
   PresentCanvas();
   OpenWindow("Gloamdeck 1.2");
   SetProgramFolder("/somewhere/");
+  SetUserDataFolder("/home/someone/");
+  SetWindowScale(3);
 
   HeadlessReset();
   EXPECT_EQ(QueuedKeysLeft(), 0);
@@ -201,6 +203,8 @@ TEST_F(HeadlessTest, ResetForgetsEverything) {
   EXPECT_EQ(PresentCount(), 0);
   EXPECT_EQ(WindowTitle(), "");
   EXPECT_EQ(ProgramFolder(), "./");
+  EXPECT_EQ(UserDataFolder(), "");
+  EXPECT_EQ(ChosenWindowScale(), 0);
   EXPECT_EQ(GetPixel(0, 0), 0u);
   FillScreen(0xFF0000FF);  // the clip is gone too
   EXPECT_EQ(GetPixel(kScreenWidth - 1, kScreenHeight - 1), 0xFF0000FFu);
