@@ -1,9 +1,12 @@
 #include "recipes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "emoji.h"
 #include "glyphs.h"
+#include "noise.h"
 #include "shapes.h"
 #include "sprite.h"
 
@@ -33,14 +36,34 @@ void PaintStasis(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintDarkness(Raster& c, float cx, float cy, float s) {
-  Raster back = EmojiGlyph(kCloud), front = back;
-  Recolour(back, 0xFF020204, 0xFF2A2640);
-  Recolour(front, 0xFF040408, 0xFF48425E);
-  Place(c, back, cx + 0.1f * s, cy - 0.2f * s, 0.8f * s);
-  Place(c, front, cx - 0.04f * s, cy + 0.1f * s, s, 3);
-  // Something watches from the dark.
-  FillEllipse(c, cx - 0.12f * s, cy + 0.16f * s, 0.05f * s, 0.035f * s, 0xFFFFD24A);
-  FillEllipse(c, cx + 0.06f * s, cy + 0.16f * s, 0.05f * s, 0.035f * s, 0xFFFFD24A);
+  // Unlit floor, not a creature: a murk that is black at the heart and thins
+  // out into the floor, with curls of a lighter shade so it reads as smoke
+  // and shadow that a light would push back.
+  Rgba heart = FromArgb(0xFF040306), rim = FromArgb(0xFF1E1A28);
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      float dx = (x + 0.5f - cx) / (0.6f * s), dy = (y + 0.5f - cy) / (0.6f * s);
+      float wobble = PeriodicNoise(x, y, 16, 128, 81) - 0.5f;
+      float d = std::hypot(dx, dy) + 0.35f * wobble;
+      float alpha = std::clamp((1.0f - d) * 2.2f, 0.0f, 1.0f);
+      if (alpha <= 0.0f) continue;
+      Rgba col = Mix(heart, rim, std::clamp(d * 1.2f, 0.0f, 1.0f));
+      BlendOver(At(c, x, y), {col.r * alpha, col.g * alpha, col.b * alpha, alpha});
+    }
+  // Curls of smoke: arcs that wind inwards.
+  struct Curl {
+    float x, y, radius, from, turn;
+  };
+  constexpr Curl kCurls[] = {{-0.16f, -0.14f, 0.17f, 3.4f, 2.6f}, {0.18f, 0.0f, 0.16f, 0.2f, 2.6f}, {-0.1f, 0.22f, 0.14f, 2.2f, 2.4f}};
+  for (const Curl& k : kCurls) {
+    float px = 0, py = 0;
+    for (int i = 0; i <= 24; ++i) {
+      float t = i / 24.0f, a = k.from + k.turn * t, r = k.radius * s * (1.0f - 0.35f * t);
+      float x = cx + k.x * s + r * std::cos(a), y = cy + k.y * s + r * std::sin(a);
+      if (i > 0) StrokeLine(c, px, py, x, y, 0.05f * s * (1.0f - 0.6f * t), 0xFF3E3852);
+      px = x, py = y;
+    }
+  }
 }
 
 void PaintThief(Raster& c, float cx, float cy, float s) {
@@ -49,9 +72,13 @@ void PaintThief(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintMasterThief(Raster& c, float cx, float cy, float s) {
-  PlaceGlyph(c, kNinja, cx - 0.04f * s, cy + 0.1f * s, 0.8f * s);
-  PlaceGlyph(c, kTopHat, cx - 0.04f * s, cy - 0.3f * s, 0.55f * s, 3);
-  PlaceGlyph(c, kMoneyBag, cx + 0.3f * s, cy + 0.3f * s, 0.42f * s, 3);
+  // The thief's own mask and sack, but dressed in blood red and crowned:
+  // the master of the thieves, and worse to meet.
+  Raster ninja = EmojiGlyph(kNinja);
+  RecolourGreys(ninja, 0.45f, 0xFF40080E, 0xFFB01C2A);
+  Place(c, ninja, cx - 0.06f * s, cy + 0.06f * s, 0.84f * s);
+  PlaceGlyph(c, kCrown, cx - 0.06f * s, cy - 0.36f * s, 0.42f * s, 3);
+  PlaceGlyph(c, kMoneyBag, cx + 0.3f * s, cy + 0.3f * s, 0.45f * s, 3);
 }
 
 void PaintOozingFilth(Raster& c, float cx, float cy, float s) {
@@ -60,15 +87,62 @@ void PaintOozingFilth(Raster& c, float cx, float cy, float s) {
   Place(c, ooze, cx, cy, s);
 }
 
+void PaintSkeleton(Raster& c, float cx, float cy, float s) {
+  // A whole walking skeleton with a raised sword: a creature that fights,
+  // under the same skull as its crowned king.
+  constexpr uint32_t kBone = 0xFFDDE3E8;
+  auto bone = [&](float x0, float y0, float x1, float y1, float w) {
+    StrokeLine(c, cx + x0 * s, cy + y0 * s, cx + x1 * s, cy + y1 * s, w * s, kBone);
+  };
+  PlaceGlyph(c, kDagger, cx + 0.3f * s, cy - 0.2f * s, 0.5f * s);
+  bone(-0.06f, -0.12f, -0.06f, 0.16f, 0.065f);  // spine
+  for (float y : {-0.05f, 0.03f, 0.11f}) {
+    bone(-0.2f, y + 0.02f, -0.06f, y - 0.02f, 0.05f);
+    bone(0.08f, y + 0.02f, -0.06f, y - 0.02f, 0.05f);
+  }
+  FillEllipse(c, cx - 0.06f * s, cy + 0.19f * s, 0.12f * s, 0.055f * s, kBone);  // hips
+  bone(-0.12f, 0.2f, -0.17f, 0.34f, 0.06f);
+  bone(-0.17f, 0.34f, -0.2f, 0.47f, 0.06f);
+  bone(-0.2f, 0.47f, -0.29f, 0.48f, 0.05f);
+  bone(0.0f, 0.2f, 0.05f, 0.34f, 0.06f);
+  bone(0.05f, 0.34f, 0.08f, 0.47f, 0.06f);
+  bone(0.08f, 0.47f, 0.17f, 0.48f, 0.05f);
+  bone(-0.2f, -0.08f, -0.3f, 0.06f, 0.055f);  // the left arm hangs
+  bone(-0.3f, 0.06f, -0.33f, 0.2f, 0.055f);
+  bone(0.08f, -0.08f, 0.2f, 0.0f, 0.055f);  // the right arm raises the sword
+  bone(0.2f, 0.0f, 0.22f, -0.04f, 0.055f);
+  PlaceGlyph(c, kSkull, cx - 0.06f * s, cy - 0.3f * s, 0.4f * s);
+}
+
 void PaintSkeletonKing(Raster& c, float cx, float cy, float s) {
   PlaceGlyph(c, kSkull, cx, cy + 0.12f * s, 0.8f * s);
   PlaceGlyph(c, kCrown, cx, cy - 0.3f * s, 0.6f * s, 3);
 }
 
 void PaintDoubleDoor(Raster& c, float cx, float cy, float s) {
-  const Raster& door = EmojiGlyph(kDoor);
-  Place(c, door, cx - 0.25f * s, cy, 0.92f * s);
-  Place(c, MirrorX(door), cx + 0.25f * s, cy, 0.92f * s, 2);
+  // A wide gate of two iron-bound leaves under a stone arch: nothing like
+  // the plain single door beside it on a board.
+  float top = cy - 0.47f * s, bottom = cy + 0.47f * s;
+  float outer = 0.49f * s, inner = 0.38f * s, spring = top + outer;
+  FillEllipse(c, cx, spring, outer, outer, 0xFF8C8F94);
+  FillBox(c, cx - outer, spring, cx + outer, bottom, 0xFF8C8F94);
+  for (float a : {-2.4f, -1.57f, -0.74f})  // joints between the arch stones
+    StrokeLine(c, cx + inner * std::cos(a), spring + inner * std::sin(a), cx + outer * std::cos(a),
+               spring + outer * std::sin(a), 0.035f * s, 0xFF4E5156);
+  for (float y : {spring + 0.14f * s, spring + 0.3f * s})
+    for (float side : {-1.0f, 1.0f})
+      FillBox(c, cx + side * inner, y, cx + side * outer, y + 0.035f * s, 0xFF4E5156);
+  FillEllipse(c, cx, spring, inner, inner, 0xFF6E4020);
+  FillBox(c, cx - inner, spring, cx + inner, bottom, 0xFF6E4020);
+  for (float x = -0.28f; x < 0.3f; x += 0.14f)  // planks
+    FillBox(c, cx + x * s - 0.012f * s, top + 0.12f * s, cx + x * s + 0.012f * s, bottom, 0xFF4A2A12);
+  FillBox(c, cx - 0.025f * s, top + 0.1f * s, cx + 0.025f * s, bottom, 0xFF140C06);
+  for (float y : {-0.16f, 0.28f}) {
+    float half = y < 0 ? 0.36f * s : inner;
+    FillBox(c, cx - half, cy + y * s, cx + half, cy + (y + 0.07f) * s, 0xFF2C2C32);
+  }
+  for (float side : {-1.0f, 1.0f})  // a pull bar on each leaf
+    StrokeLine(c, cx + side * 0.09f * s, cy + 0.0f * s, cx + side * 0.09f * s, cy + 0.18f * s, 0.045f * s, 0xFFC8962A);
 }
 
 void PaintCave(Raster& c, float cx, float cy, float s) {
@@ -85,28 +159,63 @@ void PaintHypnoEye(Raster& c, float cx, float cy, float s) {
   Place(c, spiral, cx - 0.03f * s, cy, 0.34f * s);
 }
 
-void PaintChest(Raster& c, float cx, float cy, float s) {
-  float w = 0.96f * s, h = 0.76f * s;
-  float x0 = cx - w / 2, x1 = cx + w / 2, y0 = cy - h / 2 + 0.04f * s, y1 = cy + h / 2 + 0.04f * s;
-  float seam = y0 + 0.4f * h;
-  FillRoundBox(c, x0, y0, x1, seam + 0.2f * h, 0.3f * h, 0xFFA8642C);
-  FillBox(c, x0 + 0.04f * w, y0 + 0.08f * h, x1 - 0.04f * w, y0 + 0.16f * h, 0xFFC07A3A);
+namespace {
+
+// The front of a chest below its lid line, wood with bands and corner straps.
+void PaintChestBody(Raster& c, float x0, float x1, float seam, float y1, uint32_t band, uint32_t bandShade) {
+  float w = x1 - x0, h = y1 - seam;
   FillBox(c, x0, seam, x1, y1, 0xFF8B4A1E);
-  for (float y = seam + 0.18f * h; y < y1 - 0.05f * h; y += 0.18f * h)
-    FillBox(c, x0, y, x1, y + 0.035f * h, 0xFF5E3212);
+  for (float y = seam + 0.3f * h; y < y1 - 0.1f * h; y += 0.3f * h) FillBox(c, x0, y, x1, y + 0.06f * h, 0xFF5E3212);
   for (float bx : {x0 + 0.12f * w, x1 - 0.21f * w}) {
-    FillBox(c, bx, y0 + 0.02f * h, bx + 0.09f * w, y1, 0xFFE6B530);
-    FillBox(c, bx + 0.06f * w, y0 + 0.02f * h, bx + 0.09f * w, y1, 0xFFB8861A);
+    FillBox(c, bx, seam, bx + 0.09f * w, y1, band);
+    FillBox(c, bx + 0.06f * w, seam, bx + 0.09f * w, y1, bandShade);
   }
-  FillBox(c, x0, seam - 0.04f * h, x1, seam + 0.05f * h, 0xFFE6B530);
-  FillRoundBox(c, cx - 0.1f * w, seam - 0.1f * h, cx + 0.1f * w, seam + 0.2f * h, 0.04f * w, 0xFFF2C94C);
-  FillEllipse(c, cx, seam + 0.03f * h, 0.025f * w, 0.035f * h, 0xFF1A1208);
-  FillBox(c, cx - 0.012f * w, seam + 0.03f * h, cx + 0.012f * w, seam + 0.12f * h, 0xFF1A1208);
+  FillBox(c, x0, seam - 0.03f * h, x1, seam + 0.08f * h, band);
+}
+
+}  // namespace
+
+void PaintChest(Raster& c, float cx, float cy, float s) {
+  // Standing open with the gold showing: free for the taking, where the
+  // locked one is shut and chained.
+  float w = 0.96f * s, x0 = cx - w / 2, x1 = cx + w / 2;
+  float seam = cy + 0.02f * s, y1 = cy + 0.4f * s;
+  // The lid, thrown back: its inside shows above the chest.
+  FillPolygon(c, {{x0 + 0.02f * w, seam}, {x0 + 0.1f * w, cy - 0.42f * s}, {x1 - 0.1f * w, cy - 0.42f * s}, {x1 - 0.02f * w, seam}},
+              0xFFA8642C);
+  FillPolygon(c, {{x0 + 0.1f * w, seam}, {x0 + 0.16f * w, cy - 0.34f * s}, {x1 - 0.16f * w, cy - 0.34f * s}, {x1 - 0.1f * w, seam}},
+              0xFF4A2610);
+  // Gold heaped above the rim.
+  constexpr float kCoins[][2] = {{-0.28f, -0.02f}, {-0.12f, -0.1f}, {0.05f, -0.14f}, {0.22f, -0.06f},
+                                 {-0.2f, -0.16f}, {0.14f, -0.2f}, {-0.03f, -0.24f}, {0.3f, -0.01f}};
+  for (const auto& k : kCoins) {
+    FillEllipse(c, cx + k[0] * s, cy + k[1] * s + 0.02f * s, 0.1f * s, 0.07f * s, 0xFFB8861A);
+    FillEllipse(c, cx + k[0] * s, cy + k[1] * s, 0.1f * s, 0.07f * s, 0xFFF2C94C);
+  }
+  FillEllipse(c, cx - 0.03f * s, cy - 0.25f * s, 0.04f * s, 0.025f * s, 0xFFFFF4C0);
+  PaintChestBody(c, x0, x1, seam, y1, 0xFFE6B530, 0xFFB8861A);
 }
 
 void PaintLockedChest(Raster& c, float cx, float cy, float s) {
-  PaintChest(c, cx, cy, s);
-  PlaceGlyph(c, kPadlock, cx, cy + 0.12f * s, 0.5f * s, 3);
+  // Shut under an iron-bound lid, chained crosswise, a big padlock in front.
+  float w = 0.96f * s, h = 0.76f * s;
+  float x0 = cx - w / 2, x1 = cx + w / 2, y0 = cy - h / 2, y1 = cy + h / 2;
+  float seam = y0 + 0.4f * h;
+  FillRoundBox(c, x0, y0, x1, seam + 0.2f * h, 0.3f * h, 0xFF7A4A26);
+  FillBox(c, x0 + 0.04f * w, y0 + 0.08f * h, x1 - 0.04f * w, y0 + 0.16f * h, 0xFF946036);
+  PaintChestBody(c, x0, x1, seam, y1, 0xFF6E747C, 0xFF464B52);
+  // Chains along both diagonals: links alternately seen flat and edge on.
+  for (int d = 0; d < 2; ++d) {
+    float ax = d ? x1 - 0.04f * w : x0 + 0.04f * w, bx = d ? x0 + 0.04f * w : x1 - 0.04f * w;
+    float ay = y0 + 0.12f * h, by = y1 - 0.1f * h;
+    StrokeLine(c, ax, ay, bx, by, 0.1f * s, kOutline);
+    for (int i = 0; i <= 6; ++i) {
+      float t = i / 6.0f, x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
+      if (i % 2) FillEllipse(c, x, y, 0.045f * s, 0.03f * s, 0xFF9AA2AA);
+      else FillRing(c, x, y, 0.022f * s, 0.06f * s, 0xFFD8DEE4);
+    }
+  }
+  PlaceGlyph(c, kPadlock, cx, cy + 0.08f * s, 0.56f * s, 3);
 }
 
 void PaintSpikeTrap(Raster& c, float cx, float cy, float s) {

@@ -25,6 +25,7 @@ void PaintDarkness(Raster& c, float cx, float cy, float s);
 void PaintThief(Raster& c, float cx, float cy, float s);
 void PaintMasterThief(Raster& c, float cx, float cy, float s);
 void PaintOozingFilth(Raster& c, float cx, float cy, float s);
+void PaintSkeleton(Raster& c, float cx, float cy, float s);
 void PaintSkeletonKing(Raster& c, float cx, float cy, float s);
 void PaintDoubleDoor(Raster& c, float cx, float cy, float s);
 void PaintCave(Raster& c, float cx, float cy, float s);
