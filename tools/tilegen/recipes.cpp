@@ -39,7 +39,7 @@ void PaintDarkness(Raster& c, float cx, float cy, float s) {
   // Unlit floor, not a creature: a murk that is black at the heart and thins
   // out into the floor, with curls of a lighter shade so it reads as smoke
   // and shadow that a light would push back.
-  Rgba heart = FromArgb(0xFF040306), rim = FromArgb(0xFF1E1A28);
+  Rgba heart = FromArgb(0xFF040306), rim = FromArgb(0xFF4A4460);
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
       float dx = (x + 0.5f - cx) / (0.6f * s), dy = (y + 0.5f - cy) / (0.6f * s);
@@ -60,7 +60,7 @@ void PaintDarkness(Raster& c, float cx, float cy, float s) {
     for (int i = 0; i <= 24; ++i) {
       float t = i / 24.0f, a = k.from + k.turn * t, r = k.radius * s * (1.0f - 0.35f * t);
       float x = cx + k.x * s + r * std::cos(a), y = cy + k.y * s + r * std::sin(a);
-      if (i > 0) StrokeLine(c, px, py, x, y, 0.05f * s * (1.0f - 0.6f * t), 0xFF3E3852);
+      if (i > 0) StrokeLine(c, px, py, x, y, 0.05f * s * (1.0f - 0.6f * t), 0xFF6A6486);
       px = x, py = y;
     }
   }
@@ -129,12 +129,13 @@ void PaintDoubleDoor(Raster& c, float cx, float cy, float s) {
   for (float a : {-2.4f, -1.57f, -0.74f})  // joints between the arch stones
     StrokeLine(c, cx + inner * std::cos(a), spring + inner * std::sin(a), cx + outer * std::cos(a),
                spring + outer * std::sin(a), 0.035f * s, 0xFF4E5156);
-  for (float y : {spring + 0.14f * s, spring + 0.3f * s})
-    for (float side : {-1.0f, 1.0f})
-      FillBox(c, cx + side * inner, y, cx + side * outer, y + 0.035f * s, 0xFF4E5156);
+  for (float y : {spring + 0.14f * s, spring + 0.3f * s}) {
+    FillBox(c, cx - outer, y, cx - inner, y + 0.035f * s, 0xFF4E5156);
+    FillBox(c, cx + inner, y, cx + outer, y + 0.035f * s, 0xFF4E5156);
+  }
   FillEllipse(c, cx, spring, inner, inner, 0xFF6E4020);
   FillBox(c, cx - inner, spring, cx + inner, bottom, 0xFF6E4020);
-  for (float x = -0.28f; x < 0.3f; x += 0.14f)  // planks
+  for (float x : {-0.28f, -0.14f, 0.14f, 0.28f})  // planks
     FillBox(c, cx + x * s - 0.012f * s, top + 0.12f * s, cx + x * s + 0.012f * s, bottom, 0xFF4A2A12);
   FillBox(c, cx - 0.025f * s, top + 0.1f * s, cx + 0.025f * s, bottom, 0xFF140C06);
   for (float y : {-0.16f, 0.28f}) {
