@@ -37,33 +37,21 @@ void PaintStasis(Raster& c, float cx, float cy, float s) {
 
 void PaintDarkness(Raster& c, float cx, float cy, float s) {
   // Unlit floor, not a creature: a murk that is black at the heart and thins
-  // out into the floor, with curls of a lighter shade so it reads as smoke
-  // and shadow that a light would push back.
-  Rgba heart = FromArgb(0xFF040306), rim = FromArgb(0xFF4A4460);
+  // out into the floor, billowing in lighter shades at its edge so it reads
+  // as smoke and shadow that a light would push back.
+  Rgba heart = FromArgb(0xFF040306), rim = FromArgb(0xFF3A3450), billow = FromArgb(0xFF6E6890);
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
-      float dx = (x + 0.5f - cx) / (0.6f * s), dy = (y + 0.5f - cy) / (0.6f * s);
+      float dx = (x + 0.5f - cx) / (0.72f * s), dy = (y + 0.5f - cy) / (0.72f * s);
       float wobble = PeriodicNoise(x, y, 16, 128, 81) - 0.5f;
       float d = std::hypot(dx, dy) + 0.35f * wobble;
       float alpha = std::clamp((1.0f - d) * 2.2f, 0.0f, 1.0f);
       if (alpha <= 0.0f) continue;
       Rgba col = Mix(heart, rim, std::clamp(d * 1.2f, 0.0f, 1.0f));
+      float puff = PeriodicNoise(x, y, 8, 128, 82);
+      if (puff > 0.6f) col = Mix(col, billow, std::clamp((puff - 0.6f) * 3.0f, 0.0f, 1.0f) * std::clamp(d * 1.4f, 0.0f, 1.0f));
       BlendOver(At(c, x, y), {col.r * alpha, col.g * alpha, col.b * alpha, alpha});
     }
-  // Curls of smoke: arcs that wind inwards.
-  struct Curl {
-    float x, y, radius, from, turn;
-  };
-  constexpr Curl kCurls[] = {{-0.16f, -0.14f, 0.17f, 3.4f, 2.6f}, {0.18f, 0.0f, 0.16f, 0.2f, 2.6f}, {-0.1f, 0.22f, 0.14f, 2.2f, 2.4f}};
-  for (const Curl& k : kCurls) {
-    float px = 0, py = 0;
-    for (int i = 0; i <= 24; ++i) {
-      float t = i / 24.0f, a = k.from + k.turn * t, r = k.radius * s * (1.0f - 0.35f * t);
-      float x = cx + k.x * s + r * std::cos(a), y = cy + k.y * s + r * std::sin(a);
-      if (i > 0) StrokeLine(c, px, py, x, y, 0.05f * s * (1.0f - 0.6f * t), 0xFF6A6486);
-      px = x, py = y;
-    }
-  }
 }
 
 void PaintThief(Raster& c, float cx, float cy, float s) {

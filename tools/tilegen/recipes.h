@@ -21,19 +21,20 @@ void PaintBomb(Raster& c, float cx, float cy, float s);
 void PaintHand(Raster& c, float cx, float cy, float s);
 void PaintHealth(Raster& c, float cx, float cy, float s);
 void PaintStasis(Raster& c, float cx, float cy, float s);
-void PaintDarkness(Raster& c, float cx, float cy, float s);
 void PaintThief(Raster& c, float cx, float cy, float s);
 void PaintMasterThief(Raster& c, float cx, float cy, float s);
 void PaintOozingFilth(Raster& c, float cx, float cy, float s);
-void PaintSkeleton(Raster& c, float cx, float cy, float s);
 void PaintSkeletonKing(Raster& c, float cx, float cy, float s);
-void PaintDoubleDoor(Raster& c, float cx, float cy, float s);
 void PaintCave(Raster& c, float cx, float cy, float s);
 void PaintHypnoEye(Raster& c, float cx, float cy, float s);
 
-// Painted by hand: there is no treasure chest among the emoji.
+// Painted by hand where no glyph fits: there is no treasure chest, gate,
+// whole skeleton or plain darkness among the emoji.
 void PaintChest(Raster& c, float cx, float cy, float s);
 void PaintLockedChest(Raster& c, float cx, float cy, float s);
+void PaintDoubleDoor(Raster& c, float cx, float cy, float s);
+void PaintSkeleton(Raster& c, float cx, float cy, float s);
+void PaintDarkness(Raster& c, float cx, float cy, float s);
 // Steel spikes in a pit: the mouse trap glyph reads as a box at tile size.
 void PaintSpikeTrap(Raster& c, float cx, float cy, float s);
 
