@@ -200,7 +200,7 @@ TEST_F(ScreenTest, LoadTilesCutsTheStripsCellByCell) {
   WriteStrip(folder + "gfx/dtiles.bmp", 49, 1);
   WriteStrip(folder + "gfx/dtiles3.bmp", 50, 3);  // dtiles2.bmp is missing
 
-  LoadTiles();
+  EXPECT_EQ(LoadTiles(), std::vector<std::string>{folder + "gfx/dtiles2.bmp: the file is missing"});
   EXPECT_EQ(TileImage(1).pixels[0], CellColour(1, 1));
   EXPECT_EQ(TileImage(49).pixels[32 * 32 - 1], CellColour(49, 1));
   EXPECT_TRUE(Transparent(TileImage(50))) << "a missing strip leaves its tiles transparent";
@@ -210,7 +210,9 @@ TEST_F(ScreenTest, LoadTilesCutsTheStripsCellByCell) {
   EXPECT_TRUE(Transparent(ScratchTile()));
 
   WriteStrip(folder + "gfx/dtiles3.bmp", 49, 3);
-  LoadTiles();
+  WriteStrip(folder + "gfx/dtiles2.bmp", 48, 2);
+  EXPECT_EQ(LoadTiles(), std::vector<std::string>{folder + "gfx/dtiles2.bmp: 1536 pixels wide; its 49 tiles need 1568"})
+      << "the third strip needs no tile 148";
   EXPECT_EQ(TileImage(147).pixels[0], CellColour(49, 3));
   EXPECT_TRUE(Transparent(TileImage(148))) << "a 1568-pixel strip leaves tile 148 transparent";
 

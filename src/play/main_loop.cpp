@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "build_info.h"
 #include "play/autoplay.h"
@@ -138,6 +139,13 @@ void StartProgram() {
   SeedRandomFromClock();
   SetMarginColour(kBackground);
   SetWindowScale(LoadScaleFile());
+  // Checked before any window opens: a game without its pictures would show
+  // magenta squares, so it says which file is wrong and stops instead.
+  std::vector<std::string> problems = LoadTiles();
+  if (!problems.empty()) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "gloamdeck: %s\n", problem.c_str());
+    ExitProcess(1);
+  }
   if (!OpenWindow(kPlayTitle)) {
     // Without a window there is nothing to play on; say so rather than wait
     // forever for input that cannot come.
@@ -145,9 +153,12 @@ void StartProgram() {
     ExitProcess(1);
   }
   ShowWindowIcon();
+  // Presented, so that without a title picture its wait shows the cleared
+  // window rather than one never drawn.
+  LockScreen();
   ClearScreen();
+  UnlockScreen();
   ShowTitlePicture();
-  LoadTiles();
   pressedTarget = -1;
   if (!LoadSavedFiles()) SetDefaultSettings();
   if (prefs.currentScreen == Screen::SelectGame) RunSelectGameScreen();

@@ -20,8 +20,25 @@ struct Strip {
   const char* file;
   int firstTile;
   int cellCount;
+  int cellsNeeded;  // no table uses tile 148, so the third strip may stop at 49 cells
 };
-constexpr Strip kStrips[] = {{"dtiles.bmp", 1, 49}, {"dtiles2.bmp", 50, 49}, {"dtiles3.bmp", 99, 50}};
+constexpr Strip kStrips[] = {{"dtiles.bmp", 1, 49, 49}, {"dtiles2.bmp", 50, 49, 49}, {"dtiles3.bmp", 99, 50, 49}};
+
+// What is wrong with a strip as read, or "" when every tile it must hold is there.
+std::string StripProblem(const std::string& path, bool loaded, const Image& picture, const Strip& strip) {
+  if (!FileExists(path)) return path + ": the file is missing";
+  if (!loaded) return path + ": not a BMP picture that can be read";
+  if (picture.height < kTileSize) {
+    return path + ": " + std::to_string(picture.height) + " pixels high; the tiles need " +
+           std::to_string(kTileSize);
+  }
+  int widthNeeded = kTileSize * strip.cellsNeeded;
+  if (picture.width < widthNeeded) {
+    return path + ": " + std::to_string(picture.width) + " pixels wide; its " + std::to_string(strip.cellsNeeded) +
+           " tiles need " + std::to_string(widthNeeded);
+  }
+  return "";
+}
 
 BlitWay BlitWayOf(Way way) {
   switch (way) {
@@ -82,10 +99,14 @@ void ShowTitlePicture() {
   WaitForContinue("");
 }
 
-void LoadTiles() {
+std::vector<std::string> LoadTiles() {
+  std::vector<std::string> problems;
   for (const Strip& strip : kStrips) {
+    std::string path = JoinPath(GraphicsFolder(), strip.file);
     Image picture;
-    bool loaded = LoadBmp(JoinPath(GraphicsFolder(), strip.file), picture);
+    bool loaded = LoadBmp(path, picture);
+    std::string problem = StripProblem(path, loaded, picture, strip);
+    if (!problem.empty()) problems.push_back(problem);
     for (int k = 1; k <= strip.cellCount; ++k) {
       Image& tile = tiles[strip.firstTile + k - 1];
       tile = MakeImage(kTileSize, kTileSize);
@@ -96,6 +117,7 @@ void LoadTiles() {
     }
   }
   scratch = MakeImage(kTileSize, kTileSize);
+  return problems;
 }
 
 void FreeTiles() {

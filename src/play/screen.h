@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "rules/rounding.h"
@@ -30,7 +31,10 @@ void ClearScreen();   // fills with kBackground
 
 void ShowTitlePicture();
 void ShowWindowIcon();  // gfx/dicon.bmp, when there
-void LoadTiles();
+// Cuts the tiles from the three strips. Returns what was wrong, one text
+// naming the file per strip that is missing, unreadable or too small, and
+// nothing when every tile the game uses was read.
+std::vector<std::string> LoadTiles();
 void FreeTiles();
 // Tile n, 1 to 148; the scratch image saves the pixels under the hovered square.
 Image& TileImage(int n);
