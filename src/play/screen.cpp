@@ -151,11 +151,11 @@ void DrawCentredText(const std::string& text, int cx, int y) {
   UnlockScreen();
 }
 
-void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, int lineStep) {
+std::vector<std::string> WrapText(const std::string& text, int charsPerLine) {
+  std::vector<std::string> lines;
   std::string rest = text;
   bool indent = false;
   bool broke = false;
-  LockScreen();
   while (!rest.empty()) {
     size_t n = static_cast<size_t>(indent ? charsPerLine - 2 : charsPerLine);
     std::string line = rest.substr(0, n);
@@ -185,6 +185,14 @@ void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, in
       indent = false;
       broke = false;
     }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, int lineStep) {
+  LockScreen();
+  for (const std::string& line : WrapText(text, charsPerLine)) {
     DrawText(line, x, y, kForeground);
     y += lineStep;
   }

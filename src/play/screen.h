@@ -46,6 +46,9 @@ enum class Way { Opaque, Transparent, Blended };
 void DrawTile(int n, int x, int y, Way way, int alpha = 255);
 void DrawPanel(int x1, int y1, int x2, int y2);
 void DrawCentredText(const std::string& text, int cx, int y);
+// The lines DrawWrappedText draws: at most charsPerLine characters each,
+// broken at spaces and at the backslash marker, bullet items indented.
+std::vector<std::string> WrapText(const std::string& text, int charsPerLine);
 void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, int lineStep);
 void DrawChanceIcon(int spellTile, int chance, int boost, int x, int y);
 // An encounter kind's four spell icons from (x, y): the shield, sun and
