@@ -208,3 +208,8 @@ void ShutDown() {
   // Its own small file: a failure there costs nothing of the game.
   SaveScaleFile(ChosenWindowScale());
 }
+
+void ExitGame() {
+  ShutDown();
+  ExitProcess(0);
+}

@@ -6,6 +6,9 @@
 void StartProgram();
 void RunMainLoop();
 void ShutDown();
+// ShutDown, then the end of the process with code 0: the one way out, from
+// the main loop, the select-game screen or a question closed by the window.
+[[noreturn]] void ExitGame();
 void EnterPlayScreen();
 void ReplayGame();
 bool IsGameOver();

@@ -171,11 +171,6 @@ void StartGame(SelectState& st) {
   StartNewGame();
 }
 
-[[noreturn]] void ExitGame() {
-  ShutDown();
-  ExitProcess(0);
-}
-
 // Returns true when the game was started.
 bool HandleClick(SelectState& st) {
   const Button& list = buttons[Target::GameList];
