@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "play/buttons.h"
 #include "play/main_loop.h"
@@ -28,19 +29,49 @@ class MainLoopTest : public GameTest {
   std::string folder;
 };
 
+// Where the one-line question puts its buttons, and the Exit button.
+constexpr int kYesX = 168, kAnswerY = 224, kExitX = 337 + 30, kExitY = 464 + 8;
+
+// The questions seen so far, in order.
+std::vector<std::string> QuestionsSeen() {
+  std::vector<std::string> texts;
+  for (const SeenPanel& panel : PanelsSeen()) {
+    EXPECT_EQ(panel.title, "confirm");
+    texts.push_back(panel.text);
+  }
+  return texts;
+}
+
+void QueueRest() { QueueMouse(404, 4, 0); }
+
 TEST_F(MainLoopTest, QuitAnsweredNoKeepsRunningAndExitButtonAnsweredYesEnds) {
   EnterPlayScreen();
-  // Keys typed while the box is open are thrown away, so the second command
-  // comes from the mouse: the Exit button, answered Yes.
-  QueueAnswer(false);
-  QueueAnswer(true);
+  // Keys typed while the question is up are thrown away after it, so every
+  // later command comes from the mouse. One mouse state a pass: the loop's
+  // poll, the question's first pass (answered by N), then the Exit button
+  // pressed and released, then Yes pressed and released in the question.
   QueueKey("Q");
-  QueueMouse(337 + 30, 464 + 8, kLeftButton);
-  QueueMouse(337 + 30, 464 + 8, 0);
+  QueueKey("N");
+  QueueRest();
+  QueueRest();
+  QueueClick(kExitX, kExitY);
+  QueueClick(kYesX, kAnswerY);
   RunMainLoop();
-  EXPECT_EQ(QuestionsAsked(), 2);
-  EXPECT_EQ(LastQuestion(), "Really exit game?");
-  EXPECT_EQ(LastQuestionTitle(), "confirm");
+  EXPECT_EQ(QuestionsSeen(), (std::vector<std::string>{"Really exit game?", "Really exit game?"}));
+  EXPECT_EQ(QueuedMiceLeft(), 0);
+}
+
+TEST_F(MainLoopTest, ReplayAnsweredYesStartsTheGameOver) {
+  EnterPlayScreen();
+  game.moveCount = 5;
+  QueueKey("R");
+  QueueRest();
+  QueueClick(kYesX, kAnswerY);
+  QueueClick(kExitX, kExitY);
+  QueueClick(kYesX, kAnswerY);
+  RunMainLoop();
+  EXPECT_EQ(QuestionsSeen(), (std::vector<std::string>{"Replay current game?", "Really exit game?"}));
+  EXPECT_EQ(game.moveCount, 0) << "a new board";
 }
 
 TEST_F(MainLoopTest, LowerCaseLettersAreNoCommands) {
@@ -49,7 +80,7 @@ TEST_F(MainLoopTest, LowerCaseLettersAreNoCommands) {
   QueueKey("t");
   QueueKey(kKeyClose);
   RunMainLoop();
-  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_TRUE(PanelsSeen().empty());
   EXPECT_EQ(prefs.currentScreen, Screen::Play);
 }
 
@@ -58,7 +89,7 @@ TEST_F(MainLoopTest, CloseRequestExitsAtOnceWithoutAsking) {
   QueueKey(kKeyClose);
   QueueKey("Q");  // never read: the loop ended in the close request's iteration
   RunMainLoop();
-  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_TRUE(PanelsSeen().empty());
   EXPECT_EQ(QueuedKeysLeft(), 1);
 }
 
@@ -80,7 +111,7 @@ TEST_F(MainLoopTest, AnExitKeyReadWithACompletedClickDoesNotEndTheLoopUnasked) {
   QueueKey(kKeyClose);
   RunMainLoop();
   EXPECT_EQ(game.moveCount, before + 1);
-  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_TRUE(PanelsSeen().empty());
   EXPECT_EQ(QueuedKeysLeft(), 0) << "the loop went on to the close request";
 }
 
@@ -125,7 +156,7 @@ TEST_F(MainLoopTest, NewAndReplaySkipTheQuestionOnceTheGameIsOver) {
   QueueKey("R");
   QueueKey(kKeyClose);
   RunMainLoop();
-  EXPECT_EQ(QuestionsAsked(), 0);
+  EXPECT_TRUE(PanelsSeen().empty());
   EXPECT_FALSE(prefs.scenarioOver);  // a new board was built
   EXPECT_EQ(game.moveCount, 0);
 }

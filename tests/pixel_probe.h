@@ -59,6 +59,25 @@ inline bool ShowsText(const std::string& text, int x, int y, uint32_t colour, ui
   return true;
 }
 
+// The text of `cells` 8x8 cells from (x, y), each read as the glyph it holds
+// exactly in `colour` on `background`: kUnreadable for a cell that holds
+// none, and trailing spaces dropped. Reads back text a test did not write.
+constexpr char kUnreadable = '\x7f';
+inline std::string ReadText(int x, int y, int cells, uint32_t colour, uint32_t background) {
+  std::string text;
+  for (int i = 0; i < cells; ++i) {
+    char found = kUnreadable;
+    for (int c = 32; c <= 126 && found == kUnreadable; ++c) {
+      if (ShowsText(std::string(1, static_cast<char>(c)), x + 8 * i, y, colour, background)) {
+        found = static_cast<char>(c);
+      }
+    }
+    text += found;
+    if (found == kUnreadable) return text;  // no text here: no need to read on
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 // A copy of the w x h rectangle at (x, y).
 inline std::vector<uint32_t> Region(int x, int y, int w, int h) {
   std::vector<uint32_t> out;

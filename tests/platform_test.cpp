@@ -140,17 +140,6 @@ TEST_F(HeadlessTest, MouseRestsInsideTheWindowAndHoldsItsLastState) {
   EXPECT_EQ(QueuedMiceLeft(), 0);
 }
 
-TEST_F(HeadlessTest, QuestionsTakeQueuedAnswersThenNo) {
-  QueueAnswer(true);
-  QueueAnswer(false);
-  EXPECT_TRUE(AskYesNo("confirm", "Quit?"));
-  EXPECT_FALSE(AskYesNo("confirm", "Really?"));
-  EXPECT_FALSE(AskYesNo("other", "And now?"));  // none queued
-  EXPECT_EQ(QuestionsAsked(), 3);
-  EXPECT_EQ(LastQuestion(), "And now?");
-  EXPECT_EQ(LastQuestionTitle(), "other");
-}
-
 TEST_F(HeadlessTest, SleepingAdvancesTheVirtualClockAtOnce) {
   EXPECT_EQ(ClockMs(), 0u);
   SleepMs(15000);
@@ -182,12 +171,13 @@ TEST_F(HeadlessTest, ResetForgetsEverything) {
   QueueMouse(1, 2, 1);
   ReadMouse();
   QueueMouse(3, 4, 0);
-  QueueAnswer(true);
-  AskYesNo("confirm", "Q");
+  static int hooked = 0;
+  SetPresentHook([](const Image&) { ++hooked; });
   SleepMs(99);
   SetClip(0, 0, 5, 5);
   FillScreen(0xFFFFFFFF);
   PresentCanvas();
+  EXPECT_EQ(hooked, 1) << "the hook sees every present";
   OpenWindow("Gloamdeck 1.2");
   SetProgramFolder("/somewhere/");
   SetUserDataFolder("/home/someone/");
@@ -197,10 +187,11 @@ TEST_F(HeadlessTest, ResetForgetsEverything) {
   EXPECT_EQ(QueuedKeysLeft(), 0);
   EXPECT_EQ(QueuedMiceLeft(), 0);
   EXPECT_EQ(ReadMouse().x, 404);
-  EXPECT_EQ(QuestionsAsked(), 0);
-  EXPECT_FALSE(AskYesNo("confirm", "Q"));
   EXPECT_EQ(ClockMs(), 0u);
   EXPECT_EQ(PresentCount(), 0);
+  PresentCanvas();
+  EXPECT_EQ(hooked, 1) << "the hook is gone";
+  EXPECT_EQ(PresentCount(), 1);
   EXPECT_EQ(WindowTitle(), "");
   EXPECT_EQ(ProgramFolder(), "./");
   EXPECT_EQ(UserDataFolder(), "");

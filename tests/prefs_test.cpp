@@ -48,7 +48,7 @@ TEST_F(PrefsTest, PlusAtUltraFastOnThePlayScreenReachesMegaFastThenMaximum) {
   QueueKey("+");
   QueueKey("+");
   QueueKey("Q");
-  QueueAnswer(true);  // "Really exit game?"
+  QueueKey("Y");  // to "Really exit game?"
   RunMainLoop();
   EXPECT_EQ(prefs.gameSpeed, 6);
   EXPECT_EQ(messageLog.lines[1], "Game speed increased to Mega fast.");

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "pixel_probe.h"
 #include "play/main_loop.h"
 #include "play/screen.h"
 #include "platform/canvas.h"
@@ -14,9 +15,42 @@
 #include "rules/game_state.h"
 #include "rules/random.h"
 
+namespace {
+
+std::vector<SeenPanel> panelsSeen;
+bool panelShowing = false;
+
+// A panel shows when its frame's corners are there and its title reads as
+// text; then its lines are read down to the first empty one. The frame is
+// the canvas, which the probes read.
+void WatchForPanel(const Image& /*frame*/) {
+  bool framed = GetPixel(kPanelLeft, kPanelTop) == kSlate && GetPixel(kPanelRight, kPanelTop) == kSlate &&
+                GetPixel(kPanelLeft + 1, kPanelTop + 1) == kBlack;
+  constexpr int kCells = (kPanelRight - kPanelTextX) / 8;
+  std::string title = framed ? ReadText(kPanelTextX, kPanelTitleY, kCells, kYellow, kBlack) : "";
+  bool showing = !title.empty() && title.find(kUnreadable) == std::string::npos;
+  if (showing && !panelShowing) {
+    SeenPanel seen{title, ""};
+    for (int y = kPanelFirstLineY;; y += kPanelLineStep) {
+      std::string line = ReadText(kPanelTextX, y, kCells, kForeground, kBlack);
+      if (line.empty() || line.find(kUnreadable) != std::string::npos) break;
+      seen.text += (seen.text.empty() ? "" : " ") + line;
+    }
+    panelsSeen.push_back(seen);
+  }
+  panelShowing = showing;
+}
+
+}  // namespace
+
+const std::vector<SeenPanel>& PanelsSeen() { return panelsSeen; }
+
 void ResetProgramState() {
   static bool tilesLoaded = false;
   HeadlessReset();
+  panelsSeen.clear();
+  panelShowing = false;
+  SetPresentHook(WatchForPanel);
   ClearRolls();
   ResetRunState();
   ClearClip();

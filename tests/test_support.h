@@ -41,6 +41,18 @@ void FillColumns(int32_t location, int32_t kind, int32_t drawnCount);
 // ignored key and each closing key in turn, it must return having read both.
 void ExpectEveryClosingKeyCloses(void (*run)());
 
+// A question or notice panel as it was seen on a presented frame: its title
+// and its text (the wrapped lines joined by spaces). Every test watches the
+// presents from its start; a panel counts once however long it stays up.
+struct SeenPanel {
+  std::string title;
+  std::string text;
+};
+const std::vector<SeenPanel>& PanelsSeen();
+// The panel's place, where its frame starts and its title and lines are written.
+constexpr int kPanelLeft = 56, kPanelRight = 352, kPanelTop = 176;
+constexpr int kPanelTextX = 68, kPanelTitleY = 184, kPanelFirstLineY = 200, kPanelLineStep = 12;
+
 // 0xAARRGGBB of the canvas at (x, y).
 uint32_t Pixel(int x, int y);
 // A whole file's bytes (none if it cannot be read), and a file written with

@@ -69,12 +69,6 @@ double ClockSeconds();
 uint64_t ClockMs();
 void SleepMs(int ms);
 
-// Dialogs ------------------------------------------------------------------
-
-// A modal Yes/No box titled `title`, parented to the game window. Return
-// chooses Yes, Esc chooses No; when no box can be shown the answer is No.
-bool AskYesNo(const std::string& title, const std::string& question);
-
 // Process ------------------------------------------------------------------
 
 // Ends the process with the given code. The headless backend lets a test

@@ -1,7 +1,13 @@
 #include "play/messages.h"
 
+#include <vector>
+
+#include "play/buttons.h"
+#include "play/main_loop.h"
+#include "play/mouse.h"
 #include "play/play_state.h"
 #include "play/screen.h"
+#include "platform/canvas.h"
 #include "platform/platform.h"
 
 MessageLog messageLog;
@@ -17,6 +23,131 @@ constexpr size_t kLineLength = 47;
 constexpr int kSpeedFactors[] = {30, 20, 10, 5, 3, 1, 0};
 
 constexpr uint64_t kWaitLimitMs = 15000;
+
+// The question and notice panel: a box over the middle of whatever shows,
+// growing downwards with its text, so its top and first lines stay put.
+constexpr int kBoxLeft = 56, kBoxRight = 352, kBoxTop = 176;
+constexpr int kBoxCentreX = (kBoxLeft + kBoxRight) / 2;
+constexpr int kBoxTextX = kBoxLeft + 12;
+constexpr int kBoxTitleY = kBoxTop + 8;
+constexpr int kBoxFirstLineY = kBoxTop + 24;
+constexpr int kBoxLineStep = 12;
+constexpr int kBoxCharsPerLine = (kBoxRight - kBoxLeft - 24) / 8;
+constexpr int kBoxButtonWidth = 48, kBoxButtonHeight = 16, kBoxButtonGap = 24;
+// As many lines as leave the buttons and the frame inside the window.
+constexpr int kBoxMostLines = (kScreenHeight - 1 - kBoxFirstLineY - 4 - kBoxButtonHeight - 8) / kBoxLineStep;
+
+// A button of the panel and the keys that choose it as a click would.
+struct PanelChoice {
+  const char* caption;
+  bool hotKey;
+  std::vector<std::string> keys;
+};
+
+const std::vector<PanelChoice> kYesNo = {
+    {"Yes", true, {kKeyEnter, "Y", "y"}},
+    {"No", true, {kKeyEsc, "N", "n"}},
+};
+const std::vector<PanelChoice> kOkOnly = {
+    {"OK", false, {kKeyEnter, kKeyEsc}},
+};
+
+bool Chooses(const PanelChoice& choice, const std::string& key) {
+  for (const std::string& k : choice.keys) {
+    if (k == key) return true;
+  }
+  return false;
+}
+
+// The panel's buttons side by side, centred under the text.
+std::vector<Button> PanelButtons(const std::vector<PanelChoice>& choices, int top) {
+  int count = static_cast<int>(choices.size());
+  int rowWidth = count * kBoxButtonWidth + (count - 1) * kBoxButtonGap;
+  std::vector<Button> row;
+  for (int i = 0; i < count; ++i) {
+    Button b;
+    b.left = kBoxCentreX - rowWidth / 2 + i * (kBoxButtonWidth + kBoxButtonGap);
+    b.top = top;
+    b.width = kBoxButtonWidth;
+    b.height = kBoxButtonHeight;
+    b.cellWidth = kBoxButtonWidth;
+    b.cellHeight = kBoxButtonHeight;
+    b.caption = choices[i].caption;
+    b.hotKey = choices[i].hotKey;
+    row.push_back(b);
+  }
+  return row;
+}
+
+// The index of the button pressed at (x, y), drawn pressed; -2 for a press
+// anywhere else, which counts for nothing.
+int PressPanel(std::vector<Button>& row, int x, int y) {
+  for (size_t i = 0; i < row.size(); ++i) {
+    if (MouseOnRegion(row[i], x, y, RegionWay::Press)) return static_cast<int>(i);
+  }
+  return -2;
+}
+
+// Shows the panel over the screen and waits, as the modal screens do, for
+// one of its choices: a click that is pressed and released on a button, or
+// one of its keys. Returns the index of the choice, or -1 on the window's
+// close request. The pixels under the panel are put back before it returns,
+// and keys typed meanwhile are thrown away.
+int RunPanel(const std::string& title, const std::string& text, const std::vector<PanelChoice>& choices) {
+  std::vector<std::string> lines = WrapText(text, kBoxCharsPerLine);
+  if (lines.size() > kBoxMostLines) lines.resize(kBoxMostLines);
+  int buttonTop = kBoxFirstLineY + kBoxLineStep * static_cast<int>(lines.size()) + 4;
+  int bottom = buttonTop + kBoxButtonHeight + 8;
+  std::vector<Button> row = PanelButtons(choices, buttonTop);
+
+  Image under = MakeImage(kBoxRight - kBoxLeft + 1, bottom - kBoxTop + 1);
+  CopyFromScreen(under, kBoxLeft, kBoxTop);
+  LockScreen();
+  DrawPanel(kBoxLeft, kBoxTop, kBoxRight, bottom);
+  DrawText(title, kBoxTextX, kBoxTitleY, kYellow);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    DrawText(lines[i], kBoxTextX, kBoxFirstLineY + kBoxLineStep * static_cast<int>(i), kForeground);
+  }
+  for (const Button& b : row) DrawButton(b);
+  UnlockScreen();
+
+  int chosen = -1;
+  bool closed = false;
+  int pressed = -1;  // as pressedTarget: -1 nothing held, -2 held off the buttons
+  while (chosen == -1 && !closed) {
+    MouseState m = ReadMouse();
+    if (m.ok) {
+      bool leftDown = (m.buttons & kLeftButton) != 0;
+      bool outside = m.x < 0 || m.y < 0 || m.x >= kScreenWidth || m.y >= kScreenHeight;
+      if (pressed == -1) {
+        if (leftDown) pressed = PressPanel(row, m.x, m.y);
+      } else if (!leftDown || outside) {
+        if (pressed >= 0) {
+          DrawButton(row[pressed]);
+          if (MouseOnRegion(row[pressed], m.x, m.y, RegionWay::Release)) chosen = pressed;
+        }
+        pressed = -1;
+      }
+    }
+    if (chosen != -1) break;
+    std::string key = ReadKey();
+    closed = key == kKeyClose;
+    for (size_t i = 0; i < choices.size() && !closed; ++i) {
+      if (Chooses(choices[i], key)) chosen = static_cast<int>(i);
+    }
+    SleepMs(1);
+  }
+
+  LockScreen();
+  Blit(under, kBoxLeft, kBoxTop, BlitWay::Opaque);
+  UnlockScreen();
+  while (!closed) {
+    std::string key = ReadKey();
+    if (key.empty()) break;
+    closed = key == kKeyClose;
+  }
+  return closed ? -1 : chosen;
+}
 
 bool LogIsEmpty() {
   for (const std::string& line : messageLog.lines) {
@@ -67,12 +198,17 @@ void Pause(int baseMs) {
 
 int Confirm(const std::string& question, int skip) {
   if (skip == 1) return 1;
-  bool yes = AskYesNo("confirm", question);
-  // Keys typed while the box was open must not reach the caller; a close
-  // request stays for the caller to see.
-  for (std::string key = ReadKey(); !key.empty() && key != kKeyClose; key = ReadKey()) {
-  }
-  return yes ? 1 : 0;
+  int chosen = RunPanel("confirm", question, kYesNo);
+  // Closing the window is no answer: it ends the game, saved, as it does
+  // everywhere else.
+  if (chosen == -1) ExitGame();
+  return chosen == 0 ? 1 : 0;
+}
+
+void ShowNotice(const std::string& title, const std::string& text) {
+  // A close request closes the notice; the caller meets it next, as after
+  // any other screen.
+  RunPanel(title, text, kOkOnly);
 }
 
 void WaitForContinue(const std::string& key) {

@@ -1,5 +1,6 @@
 // The four-line message log, pauses paced by the game speed, the Yes/No
-// confirmation and the wait for the player.
+// question and the one-button notice drawn in a panel over the screen, and
+// the wait for the player.
 #pragma once
 
 #include <string>
@@ -15,5 +16,12 @@ void ClearLog();
 
 int PauseLength(int baseMs);  // what Pause would sleep at the current speed
 void Pause(int baseMs);
+// Asks in a panel titled "confirm": 1 for Yes (a click on it, Enter, Y),
+// 0 for No (a click on it, Esc, N); 1 at once when skip is 1. The window's
+// close request ends the game as it does anywhere. The screen under the
+// panel is put back exactly.
 int Confirm(const std::string& question, int skip);
+// The same panel with one button, OK, closed by a click on it, Enter, Esc
+// or the window's close request.
+void ShowNotice(const std::string& title, const std::string& text);
 void WaitForContinue(const std::string& key);

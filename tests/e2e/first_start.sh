@@ -7,7 +7,7 @@
 . "$(dirname "$0")/lib.sh"
 
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
-e2e_require import convert compare identify xwininfo od
+e2e_require import convert compare identify od
 
 e2e_start_xvfb
 
@@ -23,9 +23,6 @@ start_game() {
   e2e_log "game started, pid $E2E_GAME_PID, in $game_dir"
 }
 
-# The colour of one pixel of an image, as RRGGBB.
-pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
-
 # The board, (8, 40) to (231, 263), with the counters above its columns
 # (from y 24), of a screenshot of window $1.
 board_shot() {
@@ -36,21 +33,12 @@ board_shot() {
   convert "$E2E_TMP/window.png" -crop 224x240+8+24 +repage "$2"
 }
 
-# "Q" and Yes in the confirmation box, which is SDL's own X11 window: not
-# found by xdotool search, so looked up by its title "confirm".
+# "Q" and Yes, by Return, in the question the game asks in its own window.
 quit_with_yes() {
-  local box="" i
   e2e_keys "$1" Q
-  for i in $(seq 100); do
-    box=$(xwininfo -root -tree | awk '/"confirm"/ { print $1; exit }')
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || e2e_fail "no confirmation box after Q"
-  e2e_log "confirmation box $box"
-  sleep 0.3
-  xdotool windowfocus --sync "$box"
-  xdotool key Return
+  e2e_wait_question "$1" || e2e_fail "no question after Q"
+  e2e_log "question shown"
+  e2e_keys "$1" Return
   e2e_wait_game 10 || e2e_fail "the game still runs after Q and Yes"
   [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
 }
@@ -94,8 +82,8 @@ e2e_keys "$window" Return
 for i in $(seq 40); do
   sleep 0.25
   e2e_screenshot "$window" "$E2E_TMP/story.png"
-  frame=$(pixel "$E2E_TMP/story.png" 7 39)
-  page=$(pixel "$E2E_TMP/story.png" 9 41)
+  frame=$(e2e_pixel "$E2E_TMP/story.png" 7 39)
+  page=$(e2e_pixel "$E2E_TMP/story.png" 9 41)
   [ "$frame" = 964514 ] && [ "$page" = 000000 ] && break
 done
 [ "$frame" = 964514 ] && [ "$page" = 000000 ] ||

@@ -41,12 +41,13 @@ e2e_require() {
 
 # Starts Xvfb on a display nobody uses (the server picks it and tells us
 # through -displayfd) and exports DISPLAY. $1: the screen's size (default
-# 1024x768, where the game opens at 1x).
+# 1024x768, where the game opens at 1x). The server has no core fonts
+# (-fp built-ins), as on a new desktop: the game must need none.
 e2e_start_xvfb() {
   e2e_require Xvfb xdotool
   e2e_make_tmp
   local numberFile="$E2E_TMP/display" i
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$numberFile" 2>"$E2E_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -fp built-ins 3>"$numberFile" 2>"$E2E_TMP/xvfb.log" &
   E2E_XVFB_PID=$!
   for i in $(seq 100); do
     if grep -q '^[0-9][0-9]*$' "$numberFile" 2>/dev/null; then
@@ -181,6 +182,25 @@ e2e_keys() {
 e2e_screenshot() {
   e2e_require import
   import -window "$1" "$2"
+}
+
+# The colour of one pixel of an image, as RRGGBB.
+e2e_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+# Waits up to 10 seconds for the game's question panel in window $1: its
+# slate frame at (56, 176), black inside, and its title written in yellow.
+# The last screenshot is left in $E2E_TMP/panel.png.
+e2e_wait_question() {
+  local shot="$E2E_TMP/panel.png" i
+  for i in $(seq 40); do
+    e2e_screenshot "$1" "$shot"
+    if [ "$(e2e_pixel "$shot" 56 176)" = 708090 ] && [ "$(e2e_pixel "$shot" 57 177)" = 000000 ] &&
+       convert "$shot" -crop 56x8+68+184 +repage -format %c histogram:info: | grep -qi 'FFFF00'; then
+      return 0
+    fi
+    sleep 0.25
+  done
+  return 1
 }
 
 # True while the game runs.

@@ -1,4 +1,4 @@
-// The test backend: no window, scripted input and answers, and a virtual
+// The test backend: no window, scripted input, and a virtual
 // clock, so a test of a long wait runs at once.
 #include "platform/headless/headless.h"
 
@@ -15,10 +15,6 @@ struct HeadlessState {
   std::deque<std::string> keys;
   std::deque<MouseState> mice;
   MouseState lastMouse = kRestingMouse;
-  std::deque<bool> answers;
-  int questionsAsked = 0;
-  std::string lastQuestion;
-  std::string lastQuestionTitle;
   uint64_t clockMs = 0;
   int presentCount = 0;
   bool captureFrames = true;
@@ -55,11 +51,6 @@ void QueueClick(int x, int y) {
 }
 
 int QueuedMiceLeft() { return static_cast<int>(State().mice.size()); }
-
-void QueueAnswer(bool yes) { State().answers.push_back(yes); }
-int QuestionsAsked() { return State().questionsAsked; }
-const std::string& LastQuestion() { return State().lastQuestion; }
-const std::string& LastQuestionTitle() { return State().lastQuestionTitle; }
 
 uint64_t VirtualMs() { return State().clockMs; }
 void AdvanceClockMs(uint64_t ms) { State().clockMs += ms; }
@@ -119,17 +110,6 @@ uint64_t ClockMs() { return State().clockMs; }
 
 void SleepMs(int ms) {
   if (ms > 0) State().clockMs += static_cast<uint64_t>(ms);
-}
-
-bool AskYesNo(const std::string& title, const std::string& question) {
-  auto& state = State();
-  ++state.questionsAsked;
-  state.lastQuestion = question;
-  state.lastQuestionTitle = title;
-  if (state.answers.empty()) return false;
-  bool yes = state.answers.front();
-  state.answers.pop_front();
-  return yes;
 }
 
 [[noreturn]] void ExitProcess(int code) { std::exit(code); }

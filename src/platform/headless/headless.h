@@ -1,5 +1,5 @@
-// Controls of the headless backend, for tests and tools: scripted input,
-// scripted answers, a virtual clock, and a look at what was presented.
+// Controls of the headless backend, for tests and tools: scripted input, a
+// virtual clock, and a look at what was presented.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +22,6 @@ void QueueMouse(int x, int y, uint32_t buttons);
 void QueueClick(int x, int y);
 int QueuedMiceLeft();
 
-// Answers for AskYesNo, in order; with none queued the answer is No.
-void QueueAnswer(bool yes);
-int QuestionsAsked();
-const std::string& LastQuestion();
-const std::string& LastQuestionTitle();
-
 // Virtual clock: starts at 0, SleepMs advances it at once.
 uint64_t VirtualMs();
 void AdvanceClockMs(uint64_t ms);
@@ -41,7 +35,8 @@ const Image& PresentedFrame();
 void CaptureFrames(bool on);
 const std::string& WindowTitle();
 // Called with every frame as it is presented (nullptr: none), so a tool can
-// fingerprint each frame without keeping copies.
+// fingerprint each frame without keeping copies, or a test watch what a
+// modal loop shows on its way.
 void SetPresentHook(void (*hook)(const Image& frame));
 
 // The folder ProgramFolder() reports (default: the current directory).

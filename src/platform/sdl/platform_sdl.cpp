@@ -1,5 +1,5 @@
 // The real backend: one SDL window presented through its own surface (scaled
-// by sdl_scaler.cpp), the system message box, SDL's clocks and the folders.
+// by sdl_scaler.cpp), SDL's clocks and the folders.
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -92,23 +92,6 @@ uint64_t ClockMs() { return SDL_GetTicks64(); }
 
 void SleepMs(int ms) {
   if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-}
-
-bool AskYesNo(const std::string& title, const std::string& question) {
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
-  };
-  SDL_MessageBoxData box = {};
-  box.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT;
-  box.window = window;
-  box.title = title.c_str();
-  box.message = question.c_str();
-  box.numbuttons = 2;
-  box.buttons = buttons;
-  int chosen = 0;
-  if (SDL_ShowMessageBox(&box, &chosen) != 0) return false;
-  return chosen == 1;
 }
 
 [[noreturn]] void ExitProcess(int code) {
