@@ -12,6 +12,8 @@ e2e_require cmake cpack desktop-file-validate appstreamcli identify dpkg-deb od
 
 e2e_make_tmp
 chmod 755 "$E2E_TMP"  # the ordinary user must reach the installed tree
+# A read-only folder would keep the clean-up from removing what is in it.
+trap 'chmod -R u+w "$E2E_TMP" 2>/dev/null; e2e_cleanup' EXIT
 stage="$E2E_TMP/stage"
 prefix=/opt/gloamdeck
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$E2E_TMP/install.log" 2>&1 ||
