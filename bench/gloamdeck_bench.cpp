@@ -12,7 +12,7 @@
 #include "play/main_loop.h"
 #include "play/play_state.h"
 #include "play/presentation.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/feedback.h"

@@ -3,11 +3,11 @@
 
 #include "pixel_probe.h"
 #include "play/board_view.h"
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/effects.h"
 #include "play/messages.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "pixel_probe.h"
-#include "play/buttons.h"
-#include "play/screen.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 #include "test_support.h"
 
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 
 #include "pixel_probe.h"
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/main_loop.h"
 #include "play/messages.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"

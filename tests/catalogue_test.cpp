@@ -5,6 +5,7 @@
 #include "rules/catalogue.h"
 #include "rules/random.h"
 #include "test_support.h"
+#include "view/screen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "pixel_probe.h"
 #include "play/effects.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "build_info.h"
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/mouse.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/main_loop.h"
 #include "play/messages.h"
 #include "play/play_state.h"

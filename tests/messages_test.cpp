@@ -4,7 +4,7 @@
 #include "pixel_probe.h"
 #include "play/messages.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -9,7 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/font8x8.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "test_support.h"
 

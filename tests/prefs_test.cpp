@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/mouse.h"
 #include "play/main_loop.h"
 #include "play/messages.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "screens/prefs.h"
 #include "pixel_probe.h"

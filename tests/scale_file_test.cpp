@@ -9,7 +9,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "play/main_loop.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "save/saved_files.h"
 #include "save/scale_file.h"
 #include "test_support.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/mouse.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "pixel_probe.h"
+#include "play/main_loop.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "test_support.h"
 
@@ -35,10 +36,10 @@ TEST_F(ScreenTest, NestedLocksPresentOnceAtTheOutermostUnlock) {
   LockScreen();
   FillRect(0, 0, 10, 10, kYellow);
   UnlockScreen();
-  EXPECT_EQ(play.lockDepth, 1);
+  EXPECT_EQ(LockDepth(), 1);
   EXPECT_EQ(PresentCount(), before) << "an unlock at depth 2 must not present";
   UnlockScreen();
-  EXPECT_EQ(play.lockDepth, 0);
+  EXPECT_EQ(LockDepth(), 0);
   EXPECT_EQ(PresentCount(), before + 1);
   EXPECT_EQ(PresentedFrame().pixels[5 * kScreenWidth + 5], kYellow);
 }
@@ -47,7 +48,7 @@ TEST_F(ScreenTest, ALoneDrawingCallOutsideABatchIsPresented) {
   int before = PresentCount();
   DrawPanel(10, 10, 50, 50);
   EXPECT_EQ(PresentCount(), before + 1);
-  EXPECT_EQ(play.lockDepth, 0);
+  EXPECT_EQ(LockDepth(), 0);
 }
 
 TEST_F(ScreenTest, PanelIsABlackBoxInASlateFrame) {

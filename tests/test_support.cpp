@@ -8,7 +8,7 @@
 
 #include "pixel_probe.h"
 #include "play/main_loop.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "test_support.h"

@@ -104,7 +104,7 @@ TEST_F(UpkeepTest, CountsThePowersDownAndAddsTheMove) {
   EXPECT_EQ(game.powers[Power::MagicSight], 0);
   EXPECT_EQ(game.powers[Power::Deflection], 2);
   EXPECT_EQ(game.moveCount, 7);
-  EXPECT_EQ(play.lockDepth, 0);
+  EXPECT_EQ(LockDepth(), 0);
 }
 
 TEST_F(UpkeepTest, LockPickedInFourTriesCostsFourMovesInAll) {

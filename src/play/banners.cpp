@@ -5,9 +5,9 @@
 #include <string>
 
 #include "play/board_view.h"
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/messages.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "rules/game_state.h"
 #include "scenarios/campaign.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "play/banners.h"
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/effects.h"
 #include "play/messages.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/feedback.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "play/board_view.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "scenarios/tables.h"

@@ -3,7 +3,7 @@
 #include "play/effects.h"
 
 #include "play/messages.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "scenarios/tables.h"

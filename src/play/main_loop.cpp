@@ -8,13 +8,13 @@
 #include "build_info.h"
 #include "play/autoplay.h"
 #include "play/board_view.h"
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/messages.h"
 #include "play/mouse.h"
 #include "play/play_state.h"
 #include "play/presentation.h"
 #include "play/targeting.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
@@ -133,6 +133,11 @@ void ReplayGame() {
   }
 }
 
+void ShowTitlePicture() {
+  DrawTitlePicture();
+  WaitForContinue("");
+}
+
 void StartProgram() {
   UsePlayScreen();
   SetUpButtons();
@@ -194,6 +199,7 @@ void ResetRunState() {
   prefs = Prefs{};
   SetDefaultSettings();
   play = PlayState{};
+  ResetScreenLock();
   SetUpButtons();
   ClearLog();
   pressedTarget = -1;

@@ -4,6 +4,8 @@
 #include "rules/prefs.h"  // SetDefaultSettings
 
 void StartProgram();
+// The title picture, then the wait for the player (at most 15 seconds).
+void ShowTitlePicture();
 void RunMainLoop();
 void ShutDown();
 // ShutDown, then the end of the process with code 0: the one way out, from

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/main_loop.h"
 #include "play/mouse.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 

@@ -8,7 +8,7 @@
 
 #include "play/board_view.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "play/targeting.h"
 #include "platform/platform.h"
 #include "rules/spells.h"

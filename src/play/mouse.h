@@ -1,7 +1,7 @@
 // The mouse dispatcher: presses, releases, hover, clicks.
 #pragma once
 
-#include "play/buttons.h"
+#include "view/buttons.h"
 
 enum class RegionWay { Press, Release, Hover };
 

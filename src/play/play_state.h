@@ -9,6 +9,5 @@ struct PlayState {
   int32_t mode;       // GameMode
   bool moveMade;
   bool messageShown;
-  int32_t lockDepth;
 };
 extern PlayState play;

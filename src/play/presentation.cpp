@@ -6,11 +6,11 @@
 
 #include "play/banners.h"
 #include "play/board_view.h"
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/effects.h"
 #include "play/messages.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "rules/feedback.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "play/main_loop.h"
 #include "play/messages.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/game_state.h"

@@ -3,13 +3,6 @@
 
 #include "rules/random.h"
 
-int32_t goldTile = 3;
-
-int32_t StatTile(int32_t stat) {
-  if (stat == Stat::Gold) return goldTile;
-  return kStatDefs[stat].tile;
-}
-
 const MonsterDef* MonsterOf(int32_t kind) {
   if (kind < 0 || kind >= kEncounterCount) return nullptr;
   int32_t row = kEncounterDefs[kind].monsterRow;

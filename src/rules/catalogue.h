@@ -130,12 +130,6 @@ inline constexpr MonsterDef kMonsterDefs[kMonsterCount] = {
     {0, 6, 6, 0, 2, -1},           // Hypno Eye
 };
 
-// The one changeable catalogue value: the Gold stat's picture, which the play
-// screen sets from the scenario (3, 74, 75 or 68).
-extern int32_t goldTile;
-// The stat's tile, with Gold's taken from goldTile.
-int32_t StatTile(int32_t stat);
-
 // The monster row of an encounter kind, or nullptr for -1.
 const MonsterDef* MonsterOf(int32_t kind);
 

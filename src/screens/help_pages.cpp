@@ -3,7 +3,7 @@
 
 #include "build_info.h"
 #include "play/board_view.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "rules/catalogue.h"
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/main_loop.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
-#include "play/screen.h"
+#include "rules/prefs.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "scenarios/campaign.h"

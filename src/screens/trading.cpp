@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "play/buttons.h"
+#include "view/buttons.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
-#include "play/screen.h"
+#include "rules/prefs.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"

@@ -9,7 +9,7 @@
 #include "autoplayer/autoplayer.h"
 #include "play/main_loop.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"

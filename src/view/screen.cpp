@@ -1,10 +1,8 @@
-#include "play/screen.h"
+#include "view/screen.h"
 
 #include <array>
 
 #include "build_info.h"
-#include "play/messages.h"
-#include "play/play_state.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
@@ -15,6 +13,7 @@ namespace {
 // Slot 0 is never used: tiles are numbered from 1.
 std::array<Image, kTileCount + 1> tiles;
 Image scratch;
+int lockDepth = 0;
 
 struct Strip {
   const char* file;
@@ -53,6 +52,13 @@ bool IsSpace(char c) { return c == ' '; }
 
 }  // namespace
 
+int32_t goldTile = 3;
+
+int32_t StatTile(int32_t stat) {
+  if (stat == Stat::Gold) return goldTile;
+  return kStatDefs[stat].tile;
+}
+
 std::string TrimSpaces(const std::string& text) {
   size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";
@@ -62,12 +68,12 @@ std::string TrimSpaces(const std::string& text) {
 
 void LockScreen() {
   // The canvas needs no real lock; the depth alone batches the drawing.
-  ++play.lockDepth;
+  ++lockDepth;
 }
 
 void UnlockScreen() {
-  if (play.lockDepth > 0) --play.lockDepth;
-  if (play.lockDepth > 0) return;
+  if (lockDepth > 0) --lockDepth;
+  if (lockDepth > 0) return;
   PresentCanvas();
 }
 
@@ -88,7 +94,11 @@ void ShowWindowIcon() {
   if (LoadBmp(JoinPath(GraphicsFolder(), "dicon.bmp"), icon)) SetWindowIcon(icon);
 }
 
-void ShowTitlePicture() {
+int LockDepth() { return lockDepth; }
+
+void ResetScreenLock() { lockDepth = 0; }
+
+void DrawTitlePicture() {
   std::string path = JoinPath(GraphicsFolder(), "dtitle.bmp");
   Image picture;
   if (FileExists(path) && LoadBmp(path, picture)) {
@@ -96,7 +106,6 @@ void ShowTitlePicture() {
     Blit(picture, 0, 0, BlitWay::Opaque);
     UnlockScreen();
   }
-  WaitForContinue("");
 }
 
 std::vector<std::string> LoadTiles() {

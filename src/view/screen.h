@@ -27,9 +27,12 @@ constexpr int kTileCount = 148;
 
 void LockScreen();
 void UnlockScreen();  // the outermost unlock presents the frame
+int LockDepth();     // how many locks are open
+void ResetScreenLock();
 void ClearScreen();   // fills with kBackground
 
-void ShowTitlePicture();
+// The title picture from gfx/, when it is there.
+void DrawTitlePicture();
 void ShowWindowIcon();  // gfx/dicon.bmp, when there
 // Cuts the tiles from the three strips. Returns what was wrong, one text
 // naming the file per strip that is missing, unreadable or too small, and
@@ -41,6 +44,12 @@ Image& TileImage(int n);
 Image& ScratchTile();
 // The folder of the strips: ProgramFolder() + "gfx", or the installed one.
 std::string GraphicsFolder();
+
+// The Gold stat's picture, which the play screen sets from the scenario
+// (3, 74, 75 or 68); the trading screen reads its permissions from it.
+extern int32_t goldTile;
+// The stat's tile, with Gold's taken from goldTile.
+int32_t StatTile(int32_t stat);
 
 enum class Way { Opaque, Transparent, Blended };
 void DrawTile(int n, int x, int y, Way way, int alpha = 255);

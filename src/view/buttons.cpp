@@ -1,6 +1,6 @@
-#include "play/buttons.h"
+#include "view/buttons.h"
 
-#include "play/screen.h"
+#include "view/screen.h"
 
 Button buttons[Target::Count];
 
