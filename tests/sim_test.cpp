@@ -52,7 +52,7 @@ TEST_F(SimTest, BadArgumentsExit2WithOneLine) {
   const char* cases[] = {
       "--games 0", "--games ten", "--games", "--switches 32", "--switches -1",
       "--seed x", "--scenario Nowhere", "--campaign Nowhere", "--all --scenario Easy",
-      "--frobnicate",
+      "--frobnicate", "--jobs 0", "--jobs", "--csv",
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);
@@ -100,6 +100,52 @@ TEST_F(SimTest, SwitchesOffMakeNoMoves) {
   SimRun r = RunSim("--scenario Easy --games 2 --switches 0");
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.out, "Easy: won 0/2, unfinished 2, mean moves 0.0, mean score 0.0\n");
+}
+
+TEST_F(SimTest, EveryJobCountPrintsTheSameLines) {
+  const std::string args = "--all --games 4 --switches 31 --seed 7";
+  SimRun one = RunSim(args + " --jobs 1");
+  ASSERT_EQ(one.exitCode, 0) << one.err;
+  EXPECT_EQ(CountLines(one.out), 7);
+  for (const char* jobs : {" --jobs 3", " --jobs 16", ""}) {
+    SCOPED_TRACE(jobs);
+    SimRun r = RunSim(args + jobs);
+    EXPECT_EQ(r.out, one.out);
+    EXPECT_EQ(r.err, "") << "no progress line when standard error is no terminal";
+  }
+}
+
+TEST_F(SimTest, CsvHasOneRowPerGameThatAddsUpToTheLine) {
+  std::string path = "/tmp/gloamdeck_sim_test_" + std::to_string(::getpid()) + ".csv";
+  SimRun r = RunSim("--campaign Intro --games 5 --seed 3 --csv " + path);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::istringstream rows(ReadFile(path));
+  std::remove(path.c_str());
+  std::string row;
+  ASSERT_TRUE(std::getline(rows, row));
+  EXPECT_EQ(row, "scenario,seed,game,won,moves,score,stopped");
+  const std::regex kRow(R"(Intro,3,(\d+),([01]),(\d+),(\d+),(won|stuck|cap))");
+  int games = 0, won = 0;
+  long moves = 0;
+  while (std::getline(rows, row)) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(row, m, kRow)) << row;
+    EXPECT_EQ(std::stoi(m[1]), ++games);
+    EXPECT_EQ(m[2] == "1", m[5] == "won");
+    won += std::stoi(m[2]);
+    moves += std::stol(m[3]);
+  }
+  EXPECT_EQ(games, 5);
+  char expected[128];
+  std::snprintf(expected, sizeof expected, "Intro: won %d/5, unfinished %d, mean moves %.1f", won, 5 - won,
+                static_cast<double>(moves) / 5);
+  EXPECT_EQ(r.out.rfind(expected, 0), 0u) << r.out << " vs " << expected;
+}
+
+TEST_F(SimTest, UnwritableCsvFails) {
+  SimRun r = RunSim("--scenario Easy --games 1 --csv /nonexistent/folder/x.csv");
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }
 
 }  // namespace

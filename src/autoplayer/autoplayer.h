@@ -45,7 +45,7 @@ struct SquareRating {
   bool meetable;
 };
 // ratings[col][row], as computed by the last RateSquares.
-extern SquareRating ratings[7][7];
+extern thread_local SquareRating ratings[7][7];
 
 // What one autoplayer turn did: nothing (it stops), or a move, with the
 // square it showed and met (targetCol -1 when the move was made while

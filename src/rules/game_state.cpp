@@ -7,7 +7,7 @@
 #include "rules/feedback.h"
 #include "scenarios/tables.h"
 
-GameRecord game;
+thread_local GameRecord game;
 
 namespace {
 

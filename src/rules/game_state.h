@@ -31,7 +31,9 @@ struct GameRecord {
   int32_t scoreRank;
 };
 
-extern GameRecord game;
+// One per thread, so that the simulator can play games on every core; the
+// game itself has one thread.
+extern thread_local GameRecord game;
 
 // Zeroes the game record (and has the display counters set to their start
 // values, through the presentation).

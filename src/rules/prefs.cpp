@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-Prefs prefs{};
+thread_local Prefs prefs{};
 
 void SetDefaultSettings() {
   prefs.gameSpeed = 2;

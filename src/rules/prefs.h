@@ -21,7 +21,8 @@ struct Prefs {
   int32_t chosenCampaign; // campaign row, -1 for a single scenario
   uint32_t autoplayFlags; // bits 0..6
 };
-extern Prefs prefs;
+// One per thread, like the game record (see game_state.h).
+extern thread_local Prefs prefs;
 
 // The settings of a first start, before any settings file.
 void SetDefaultSettings();

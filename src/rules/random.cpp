@@ -7,16 +7,18 @@
 
 namespace {
 
-std::mt19937_64 generator{1};
+// Per thread, as the game record is: each of the simulator's threads draws
+// its own sequence.
+thread_local std::mt19937_64 generator{1};
 
 struct QueuedRoll {
   int32_t range;
   int32_t result;
 };
 
-std::deque<QueuedRoll> queue;
-bool strictRolls = false;
-std::string rollError;
+thread_local std::deque<QueuedRoll> queue;
+thread_local bool strictRolls = false;
+thread_local std::string rollError;
 
 // Only the first fault is kept: later ones are usually its echoes.
 void NoteError(const std::string& text) {

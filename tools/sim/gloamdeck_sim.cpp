@@ -1,10 +1,16 @@
 // gloamdeck-sim: plays many games with the autoplayer, headless and without
 // pauses, and prints how they went. A designer's tool for tuning the tables.
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "autoplayer/autoplayer.h"
 #include "rules/feedback.h"
@@ -24,6 +30,7 @@ constexpr uint64_t kDefaultSeed = 1;
 const char kUsage[] =
     "usage: gloamdeck-sim [--scenario NAME | --campaign NAME | --all] [--games N]\n"
     "                     [--switches MASK] [--seed S] [--verbose]\n"
+    "                     [--jobs N] [--csv FILE]\n"
     "\n"
     "Plays N games (default 100) of one scenario, one campaign, or of every\n"
     "scenario (--all, the default), with the autoplayer switches in MASK\n"
@@ -38,6 +45,13 @@ const char kUsage[] =
     "all N games, the unfinished ones at the point where they stopped.\n"
     "--verbose adds a line telling the stuck games from those over the cap.\n"
     "\n"
+    "--jobs N plays up to N lines at once (default: one per core); the output\n"
+    "is the same for every N. A line's games share one random sequence, so\n"
+    "each line runs on one core. While it runs, a progress line goes to\n"
+    "standard error when that is a terminal. --csv FILE also writes one row\n"
+    "per game: scenario (or campaign), seed, game, won, moves, score, stopped\n"
+    "(won, stuck or cap).\n"
+    "\n"
     "Output, one line per scenario or campaign:\n"
     "  NAME: won W/N, unfinished U, mean moves M, mean score S\n";
 
@@ -49,6 +63,8 @@ struct Options {
   uint32_t switches = kDefaultSwitches;
   uint64_t seed = kDefaultSeed;
   bool verbose = false;
+  int jobs = 0;  // 0: one per core
+  std::string csv;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -114,6 +130,12 @@ Options ParseArguments(int argc, char** argv) {
     } else if (arg == "--seed") {
       if (!ParseWhole(NeedValue(argc, argv, i), 0, INT64_MAX, value)) Fail("--seed wants a whole number from 0");
       o.seed = static_cast<uint64_t>(value);
+    } else if (arg == "--jobs") {
+      if (!ParseWhole(NeedValue(argc, argv, i), 1, 1024, value)) Fail("--jobs wants a whole number from 1 to 1024");
+      o.jobs = static_cast<int>(value);
+    } else if (arg == "--csv") {
+      o.csv = NeedValue(argc, argv, i);
+      if (o.csv.empty()) Fail("--csv wants a file name");
     } else if (arg == "--verbose") {
       o.verbose = true;
     } else {
@@ -125,19 +147,32 @@ Options ParseArguments(int argc, char** argv) {
   return o;
 }
 
-// The rules and the autoplayer alone: nothing is drawn, nothing waits.
-void SetUpProgram() {
-  UsePresentation(kNullPresentation);
+// The rules and the autoplayer alone: nothing is drawn, nothing waits. The
+// records are per thread, so each thread sets up its own.
+void SetUpThread() {
   ResetGameState();
   SetDefaultSettings();
 }
 
 enum class Outcome { Won, Stuck, OverCap };
+const char* const kOutcomeNames[] = {"won", "stuck", "cap"};
 
-struct Tally {
-  int games = 0, won = 0, stuck = 0, overCap = 0;
-  double moves = 0, score = 0;
+struct GameResult {
+  Outcome outcome;
+  int32_t moves;
+  int32_t score;
 };
+
+// One line of output: a scenario or a campaign, played o.games times.
+struct Line {
+  const char* name;
+  int campaign;          // CampaignTable row, or -1
+  int scenarioPosition;  // position in ScenarioListOrder (0 for a campaign)
+  std::vector<GameResult> games;
+  std::atomic<bool> done{false};
+};
+
+std::atomic<int64_t> gamesPlayed{0};
 
 // One scenario or campaign, from StartNewGame to its end or its stop.
 Outcome PlayGame(int campaign, int scenarioPosition, uint32_t switches) {
@@ -162,43 +197,112 @@ Outcome PlayGame(int campaign, int scenarioPosition, uint32_t switches) {
   }
 }
 
-Tally PlayMany(int campaign, int scenarioPosition, const Options& o) {
+void PlayLine(Line& line, const Options& o) {
   SeedRandom(o.seed);
-  Tally t;
+  line.games.reserve(static_cast<size_t>(o.games));
   for (int g = 0; g < o.games; ++g) {
-    Outcome outcome = PlayGame(campaign, scenarioPosition, o.switches);
-    ++t.games;
-    if (outcome == Outcome::Won) ++t.won;
-    if (outcome == Outcome::Stuck) ++t.stuck;
-    if (outcome == Outcome::OverCap) ++t.overCap;
-    t.moves += game.moveCount;
-    t.score += Score();
+    Outcome outcome = PlayGame(line.campaign, line.scenarioPosition, o.switches);
+    line.games.push_back({outcome, game.moveCount, Score()});
+    gamesPlayed.fetch_add(1, std::memory_order_relaxed);
   }
-  return t;
+  line.done.store(true, std::memory_order_release);
 }
 
-void PrintLine(const char* name, const Tally& t, bool verbose) {
-  std::printf("%s: won %d/%d, unfinished %d, mean moves %.1f, mean score %.1f\n", name, t.won,
-              t.games, t.stuck + t.overCap, t.moves / t.games, t.score / t.games);
-  if (verbose) std::printf("  stuck %d, over the move cap %d\n", t.stuck, t.overCap);
+void PrintLine(const Line& line, bool verbose) {
+  int won = 0, stuck = 0, overCap = 0;
+  double moves = 0, score = 0;
+  for (const GameResult& r : line.games) {
+    won += r.outcome == Outcome::Won;
+    stuck += r.outcome == Outcome::Stuck;
+    overCap += r.outcome == Outcome::OverCap;
+    moves += r.moves;
+    score += r.score;
+  }
+  int n = static_cast<int>(line.games.size());
+  std::printf("%s: won %d/%d, unfinished %d, mean moves %.1f, mean score %.1f\n", line.name, won, n,
+              stuck + overCap, moves / n, score / n);
+  if (verbose) std::printf("  stuck %d, over the move cap %d\n", stuck, overCap);
   std::fflush(stdout);
 }
+
+bool WriteCsv(const std::string& path, const std::vector<Line>& lines, uint64_t seed) {
+  std::FILE* f = std::fopen(path.c_str(), "w");
+  if (f == nullptr) return false;
+  std::fprintf(f, "scenario,seed,game,won,moves,score,stopped\n");
+  for (const Line& line : lines) {
+    for (size_t g = 0; g < line.games.size(); ++g) {
+      const GameResult& r = line.games[g];
+      std::fprintf(f, "%s,%llu,%zu,%d,%d,%d,%s\n", line.name, static_cast<unsigned long long>(seed), g + 1,
+                   r.outcome == Outcome::Won ? 1 : 0, r.moves, r.score, kOutcomeNames[static_cast<int>(r.outcome)]);
+    }
+  }
+  return std::fclose(f) == 0;
+}
+
+std::vector<Line> LinesFor(const Options& o) {
+  std::vector<Line> lines(o.campaign != -1 || o.scenarioPosition != -1 ? 1 : kScenarioCount);
+  if (o.campaign != -1) {
+    lines[0].name = kCampaignTable[o.campaign].name;
+    lines[0].campaign = o.campaign;
+    lines[0].scenarioPosition = 0;
+  } else if (o.scenarioPosition != -1) {
+    lines[0].name = kScenarioTable[kScenarioListOrder[o.scenarioPosition]].name;
+    lines[0].campaign = -1;
+    lines[0].scenarioPosition = o.scenarioPosition;
+  } else {
+    for (int pos = 0; pos < kScenarioCount; ++pos) {
+      lines[pos].name = kScenarioTable[kScenarioListOrder[pos]].name;
+      lines[pos].campaign = -1;
+      lines[pos].scenarioPosition = pos;
+    }
+  }
+  return lines;
+}
+
+void ShowProgress(int64_t total) {
+  std::fprintf(stderr, "\r%lld/%lld games", static_cast<long long>(gamesPlayed.load()), static_cast<long long>(total));
+  std::fflush(stderr);
+}
+
+void ClearProgress() { std::fputs("\r\033[K", stderr); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options o = ParseArguments(argc, argv);
-  SetUpProgram();
-  if (o.campaign != -1) {
-    PrintLine(kCampaignTable[o.campaign].name, PlayMany(o.campaign, 0, o), o.verbose);
-  } else if (o.scenarioPosition != -1) {
-    int row = kScenarioListOrder[o.scenarioPosition];
-    PrintLine(kScenarioTable[row].name, PlayMany(-1, o.scenarioPosition, o), o.verbose);
-  } else {
-    for (int pos = 0; pos < kScenarioCount; ++pos) {
-      int row = kScenarioListOrder[pos];
-      PrintLine(kScenarioTable[row].name, PlayMany(-1, pos, o), o.verbose);
+  UsePresentation(kNullPresentation);
+  std::vector<Line> lines = LinesFor(o);
+  int cores = static_cast<int>(std::thread::hardware_concurrency());
+  int jobs = o.jobs > 0 ? o.jobs : (cores > 0 ? cores : 1);
+  if (jobs > static_cast<int>(lines.size())) jobs = static_cast<int>(lines.size());
+
+  // Each worker takes the next line not yet taken; the lines are printed in
+  // their order as soon as they and every line before them are done.
+  std::atomic<size_t> next{0};
+  std::vector<std::thread> workers;
+  for (int j = 0; j < jobs; ++j) {
+    workers.emplace_back([&] {
+      SetUpThread();
+      for (size_t i = next++; i < lines.size(); i = next++) PlayLine(lines[i], o);
+    });
+  }
+  const bool progress = ::isatty(STDERR_FILENO) == 1;
+  const int64_t total = static_cast<int64_t>(lines.size()) * o.games;
+  size_t printed = 0;
+  while (printed < lines.size()) {
+    if (lines[printed].done.load(std::memory_order_acquire)) {
+      if (progress) ClearProgress();
+      PrintLine(lines[printed++], o.verbose);
+      continue;
     }
+    if (progress) ShowProgress(total);
+    std::this_thread::sleep_for(std::chrono::milliseconds(progress ? 100 : 2));
+  }
+  for (std::thread& w : workers) w.join();
+  if (progress) ClearProgress();
+  if (!o.csv.empty() && !WriteCsv(o.csv, lines, o.seed)) {
+    std::fprintf(stderr, "gloamdeck-sim: cannot write %s\n", o.csv.c_str());
+    return 1;
   }
   return 0;
 }
