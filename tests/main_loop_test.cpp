@@ -8,6 +8,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "play/saving.h"
 #include "save/saved_files.h"
 #include "scenarios/board_building.h"
 #include "test_support.h"

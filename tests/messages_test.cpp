@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/saving.h"
 #include "save/saved_files.h"
 #include "test_support.h"
 

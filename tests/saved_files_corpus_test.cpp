@@ -7,6 +7,7 @@
 
 #include "../fuzz/saved_files_check.h"
 #include "platform/platform.h"
+#include "play/saving.h"
 #include "save/saved_files.h"
 #include "test_support.h"
 

@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
+#include "play/saving.h"
 #include "save/saved_files.h"
 #include "scenarios/board_building.h"
 #include "scenarios/tables.h"

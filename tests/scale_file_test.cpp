@@ -10,8 +10,9 @@
 #include "platform/platform.h"
 #include "play/main_loop.h"
 #include "view/screen.h"
+#include "play/saving.h"
 #include "save/saved_files.h"
-#include "save/scale_file.h"
+#include "play/scale_file.h"
 #include "test_support.h"
 
 namespace {

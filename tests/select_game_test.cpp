@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "play/saving.h"
 #include "save/saved_files.h"
 #include "scenarios/tables.h"
 #include "screens/select_game.h"

@@ -17,7 +17,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "platform/platform.h"
 #include "scenarios/tables.h"
 
 namespace {
@@ -166,12 +165,6 @@ bool PrefsAreValid(const Prefs& settings) {
 
 }  // namespace
 
-std::string DataFolder() { return JoinPath(SavesFolder(), "Data"); }
-
-// "D" followed by the record's name.
-std::string GameFilePath() { return JoinPath(DataFolder(), std::string("D") + "GDP.dat"); }
-std::string SettingsFilePath() { return JoinPath(DataFolder(), std::string("D") + "GDG.dat"); }
-
 std::vector<uint8_t> EncodeGameRecordFrom(const GameRecord& record) {
   Bytes bytes(kGameFileSize, 0);  // padding included
   PutText(bytes, kHeroNameAt, record.heroName);
@@ -245,34 +238,3 @@ std::vector<uint8_t> EncodeGameRecord() { return EncodeGameRecordFrom(game); }
 std::vector<uint8_t> EncodePrefs() { return EncodePrefsFrom(prefs); }
 bool DecodeGameRecord(const std::vector<uint8_t>& bytes) { return DecodeGameRecordInto(bytes, game); }
 bool DecodePrefs(const std::vector<uint8_t>& bytes) { return DecodePrefsInto(bytes, prefs); }
-
-bool LoadSavedFiles() {
-  // 1. The folder.
-  const std::string gamePath = GameFilePath();
-  const std::string settingsPath = SettingsFilePath();
-  // 2. Both files, or neither is read.
-  if (!FileExists(gamePath) || !FileExists(settingsPath)) return false;
-  // 3 and 4. Read and check both before taking either, so that a good game
-  // file is never paired with the defaults, nor good settings with a
-  // half-taken game.
-  Bytes gameBytes;
-  Bytes settingsBytes;
-  if (!ReadWholeFile(gamePath, gameBytes) || !ReadWholeFile(settingsPath, settingsBytes)) return false;
-  GameRecord loadedGame{};
-  Prefs loadedPrefs{};
-  if (!DecodeGameRecordInto(gameBytes, loadedGame) || !DecodePrefsInto(settingsBytes, loadedPrefs)) return false;
-  game = loadedGame;
-  prefs = loadedPrefs;
-  // 5.
-  return true;
-}
-
-void SaveFiles() {
-  // 1. The folder, made when missing: without it every game would be lost.
-  MakeFolder(DataFolder());
-  // 2 and 3. Each file goes to a temporary beside it and is renamed over the
-  // old one, so a crash while saving leaves the previous file whole. A
-  // failure is not reported: the program is on its way out.
-  WriteFileAtomically(GameFilePath(), EncodeGameRecord());
-  WriteFileAtomically(SettingsFilePath(), EncodePrefs());
-}

@@ -1,4 +1,4 @@
-// The game file and the settings file.
+// The game file and the settings file: their byte layouts and checks.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,6 @@
 
 constexpr int kGameFileSize = 484;
 constexpr int kSettingsFileSize = 52;
-
-std::string DataFolder();  // SavesFolder() + "Data"
-bool LoadSavedFiles();     // true only when both files were found, whole and valid
-void SaveFiles();
 
 // The byte layouts, field by field, little-endian.
 std::vector<uint8_t> EncodeGameRecord();
@@ -29,7 +25,3 @@ std::vector<uint8_t> EncodeGameRecordFrom(const GameRecord& record);
 std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings);
 bool DecodeGameRecordInto(const std::vector<uint8_t>& bytes, GameRecord& out);
 bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out);
-
-// Full paths of the two files inside DataFolder().
-std::string GameFilePath();
-std::string SettingsFilePath();

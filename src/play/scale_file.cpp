@@ -1,8 +1,8 @@
-#include "save/scale_file.h"
+#include "play/scale_file.h"
 
 #include "platform/platform.h"
 #include "platform/window_scale.h"
-#include "save/saved_files.h"
+#include "play/saving.h"
 
 std::string ScaleFilePath() { return JoinPath(DataFolder(), "scale.dat"); }
 

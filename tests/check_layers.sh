@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The layers point one way (ARCHITECTURE.md): the rules, scenarios,
+# autoplayer and saved files include nothing of play/, screens/, view/ or
+# platform/; view/ nothing of play/ or screens/; and only platform/sdl (and
+# the canvas, for its surfaces and BMP loading) includes an SDL header.
+# Prints every include that breaks a rule.
+set -uo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+src="$root/src"
+status=0
+
+forbid() {  # folder, pattern of included paths it must not use
+  local folder="$1" pattern="$2" found
+  found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($pattern)" "$src/$folder" || true)
+  if [ -n "$found" ]; then
+    echo "$folder/ includes what it must not:"
+    echo "$found" | sed "s|$src/||"
+    status=1
+  fi
+}
+
+for folder in rules scenarios autoplayer save; do
+  forbid "$folder" "play/|screens/|view/|platform/"
+done
+forbid view "play/|screens/"
+
+sdl=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
+      grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" || true)
+if [ -n "$sdl" ]; then
+  echo "SDL headers outside platform/sdl and the canvas:"
+  echo "$sdl"
+  status=1
+fi
+[ "$status" -eq 0 ] && echo "layers hold"
+exit "$status"
