@@ -316,4 +316,53 @@ TEST(LoadBmpTest, MissingOrBrokenFileFails) {
   std::remove(path.c_str());
 }
 
+TEST_F(CanvasTest, DrawingRecordsTheCellsItChanged) {
+  struct Case {
+    const char* what;
+    std::function<void()> draw;
+    std::vector<CanvasRect> want;
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, {}},
+      {"one board square", [] { FillRect(104, 232, 135, 263, kInk); }, {{104, 232, 32, 32}}},
+      {"text, on the cells it covers", [] { DrawText("ab", 16, 178, kInk); }, {{16, 176, 16, 16}}},
+      {"a pixel in the corner", [] { PutPixel(407, 487, kInk); }, {{400, 480, 8, 8}}},
+      {"the whole screen, cut at its edges", [] { FillScreen(kInk); }, {{0, 0, kScreenWidth, kScreenHeight}}},
+      {"two squares apart", [] {
+         FillRect(8, 40, 39, 71, kInk);
+         FillRect(200, 40, 231, 71, kInk);
+       }, {{8, 40, 32, 32}, {200, 40, 32, 32}}},
+      {"touching squares make one", [] {
+         FillRect(8, 40, 39, 71, kInk);
+         FillRect(40, 40, 71, 71, kInk);
+       }, {{8, 40, 64, 32}}},
+      {"only what the clip lets through", [] {
+         SetClip(0, 0, 15, 15);
+         DrawLine(0, 0, 100, 100, kInk);
+         ClearClip();
+       }, {{0, 0, 16, 16}}},
+      {"drawn wholly outside the clip", [] {
+         SetClip(0, 0, 15, 15);
+         FillRect(100, 100, 120, 120, kInk);
+         ClearClip();
+       }, {}},
+  };
+  std::vector<CanvasRect> got;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TakeChangedRects(got);
+    c.draw();
+    EXPECT_EQ(CanvasChanged(), !c.want.empty());
+    TakeChangedRects(got);
+    ASSERT_EQ(got.size(), c.want.size());
+    for (size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].x, c.want[i].x);
+      EXPECT_EQ(got[i].y, c.want[i].y);
+      EXPECT_EQ(got[i].w, c.want[i].w);
+      EXPECT_EQ(got[i].h, c.want[i].h);
+    }
+    EXPECT_FALSE(CanvasChanged()) << "taken, then forgotten";
+  }
+}
+
 }  // namespace

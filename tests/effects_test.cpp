@@ -62,6 +62,30 @@ TEST_F(EffectsTest, EveryEffectDrawsAllItsStepsWithItsPauses) {
   }
 }
 
+TEST_F(EffectsTest, ACloseRequestCutsEveryPauseShortAndTheEffectStillEndsWhole) {
+  prefs.gameSpeed = 0;
+  uint64_t start = VirtualMs();
+  QueueKey("a");  // typed before the close: it stays for the loop that reads keys
+  QueueKeyAt(start + 100, kKeyClose);
+  int presents = PresentCount();
+  RevealSquare(3, 6, 30);
+  EXPECT_EQ(VirtualMs() - start, 100u) << "31 steps of 90 ms each, all but the first cut short";
+  EXPECT_EQ(PresentCount() - presents, 31);
+  EXPECT_EQ(SquareMiddle(3, 6), kSkeletonMark);
+  EXPECT_EQ(QueuedKeysLeft(), 2);
+}
+
+TEST_F(EffectsTest, OneSquareDrawnPresentsThatSquareOnly) {
+  PresentCanvas();  // the red screen of the set-up
+  DrawSquare(3, 6);
+  ASSERT_EQ(PresentedRects().size(), 1u);
+  const CanvasRect& r = PresentedRects()[0];
+  EXPECT_EQ(r.x, SquareX(3));
+  EXPECT_EQ(r.y, SquareY(6));
+  EXPECT_EQ(r.w, kTileSize);
+  EXPECT_EQ(r.h, kTileSize);
+}
+
 TEST_F(EffectsTest, RevealEndsWithTheWholeSquareDrawn) {
   RevealSquare(3, 6, 30);
   EXPECT_EQ(Pixel(SquareX(3), SquareY(6)), kGround);

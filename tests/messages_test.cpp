@@ -91,6 +91,17 @@ TEST_F(MessagesTest, PauseLengthsAtEverySpeed) {
   }
 }
 
+TEST_F(MessagesTest, APauseEndsAtACloseRequestAndLeavesTheKeysForLater) {
+  prefs.gameSpeed = 2;
+  QueueKeyAt(300, "a");
+  QueueKeyAt(400, kKeyClose);
+  Pause(1000);
+  EXPECT_EQ(VirtualMs(), 400u) << "the key at 300 ms did not end it; the close did";
+  Pause(1000);
+  EXPECT_EQ(VirtualMs(), 400u) << "once the window is to close, no pause waits";
+  EXPECT_EQ(QueuedKeysLeft(), 2);
+}
+
 // Every pixel its own colour, so a restore that misses one pixel shows.
 std::vector<uint32_t> FillWithPattern() {
   for (int y = 0; y < kScreenHeight; ++y) {
@@ -285,6 +296,13 @@ TEST_F(MessagesTest, AClickEndsTheWaitOnlyAtItsRelease) {
   WaitForContinue(" ");
   EXPECT_EQ(QueuedMiceLeft(), 0) << "the whole click is consumed";
   EXPECT_EQ(QueuedKeysLeft(), 1) << "the wait ended at the release, before reading keys";
+}
+
+TEST_F(MessagesTest, ACloseRequestEndsTheWaitWhileTheButtonIsHeld) {
+  QueueMouse(100, 100, kLeftButton);  // held from now on
+  QueueKeyAt(2000, kKeyClose);
+  WaitForContinue(" ");
+  EXPECT_EQ(VirtualMs(), 2000u);
 }
 
 TEST_F(MessagesTest, WaitWithNoKeyEndsAfterFifteenSeconds) {

@@ -140,14 +140,63 @@ TEST_F(HeadlessTest, MouseRestsInsideTheWindowAndHoldsItsLastState) {
   EXPECT_EQ(QueuedMiceLeft(), 0);
 }
 
-TEST_F(HeadlessTest, SleepingAdvancesTheVirtualClockAtOnce) {
-  EXPECT_EQ(ClockMs(), 0u);
-  SleepMs(15000);
-  SleepMs(-5);  // nothing
-  EXPECT_EQ(ClockMs(), 15000u);
-  AdvanceClockMs(250);
-  EXPECT_EQ(VirtualMs(), 15250u);
-  EXPECT_DOUBLE_EQ(ClockSeconds(), 15.25);
+TEST_F(HeadlessTest, WaitingMovesTheVirtualClockToTheDeadlineOrTheNextTimedKey) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<uint64_t, std::string>> keys;  // (time, key); time 0: at once
+    uint64_t deadline;
+    uint64_t wakesAt;
+  };
+  const Case cases[] = {
+      {"nothing queued", {}, 15000, 15000},
+      {"a key already waiting does not end the wait", {{0, "a"}}, 900, 900},
+      {"a key pressed before the deadline ends it", {{400, "a"}}, 1000, 400},
+      {"a key pressed after the deadline does not", {{1200, "a"}}, 1000, 1000},
+      {"no deadline: the next key", {{700, "a"}}, kNoDeadline, 700},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessReset();
+    AdvanceClockMs(100);
+    for (const auto& [at, key] : c.keys) at == 0 ? QueueKey(key) : QueueKeyAt(at, key);
+    WaitForEvent(c.deadline);
+    EXPECT_EQ(ClockMs(), c.wakesAt);
+  }
+  HeadlessReset();
+  AdvanceClockMs(500);
+  WaitForEvent(200);  // a deadline already passed
+  EXPECT_EQ(VirtualMs(), 500u);
+  EXPECT_DOUBLE_EQ(ClockSeconds(), 0.5);
+}
+
+TEST_F(HeadlessTest, ATimedKeyWaitsUntilItsTimeAndHoldsBackTheKeysBehindIt) {
+  QueueKeyAt(300, "a");
+  QueueKey("b");
+  EXPECT_FALSE(InputWaiting());
+  EXPECT_EQ(ReadKey(), "");
+  AdvanceClockMs(300);
+  EXPECT_TRUE(InputWaiting());
+  EXPECT_EQ(ReadKey(), "a");
+  EXPECT_EQ(ReadKey(), "b");
+  EXPECT_FALSE(InputWaiting());
+  QueueMouse(1, 1, 0);
+  EXPECT_TRUE(InputWaiting()) << "a queued mouse state waits too";
+}
+
+TEST_F(HeadlessTest, ACloseRequestIsSeenBehindOtherKeysWithoutTakingThem) {
+  QueueKey("a");
+  QueueKeyAt(500, kKeyClose);
+  EXPECT_FALSE(CloseRequested()) << "not made yet";
+  AdvanceClockMs(500);
+  EXPECT_TRUE(CloseRequested());
+  EXPECT_EQ(QueuedKeysLeft(), 2);
+  EXPECT_EQ(ReadKey(), "a");
+  EXPECT_EQ(ReadKey(), kKeyClose);
+  EXPECT_TRUE(CloseRequested()) << "once read it stays made";
+}
+
+TEST_F(HeadlessTest, AWaitThatNoScriptedInputCanEndStopsTheProgram) {
+  EXPECT_DEATH(WaitForEvent(kNoDeadline), "no scripted input");
 }
 
 TEST_F(HeadlessTest, PresentKeepsACopyOfTheFrame) {
@@ -173,7 +222,7 @@ TEST_F(HeadlessTest, ResetForgetsEverything) {
   QueueMouse(3, 4, 0);
   static int hooked = 0;
   SetPresentHook([](const Image&) { ++hooked; });
-  SleepMs(99);
+  WaitForEvent(99);
   SetClip(0, 0, 5, 5);
   FillScreen(0xFFFFFFFF);
   PresentCanvas();

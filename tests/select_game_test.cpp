@@ -174,17 +174,20 @@ TEST_F(SelectGameTest, SeventeenthCellIsClearedByBackspace) {
   EXPECT_EQ(Pixel(CursorX(16), kCursorY), kYellow);
 }
 
-TEST_F(SelectGameTest, CursorBlinksEveryTwoHundredPasses) {
+TEST_F(SelectGameTest, CursorBlinksEveryTwoHundredMilliseconds) {
   struct Case {
-    int idlePasses;
+    uint64_t enterAtMs;  // after the screen opened; Enter itself does not blink
     uint32_t colour;
+    int presents;  // two to open (the set-up, then list and panel), one for each change of the cursor
   };
-  for (const Case& c : {Case{199, kYellow}, Case{200, kDimGrey}, Case{399, kDimGrey}, Case{400, kYellow}}) {
-    SCOPED_TRACE(c.idlePasses);
-    std::vector<std::string> keys(c.idlePasses, "");
-    keys.push_back(kKeyEnter);
-    Run(keys);
+  for (const Case& c : {Case{199, kYellow, 2}, Case{201, kDimGrey, 3}, Case{399, kDimGrey, 3},
+                        Case{401, kYellow, 4}, Case{1001, kDimGrey, 7}}) {
+    SCOPED_TRACE(c.enterAtMs);
+    int before = PresentCount();
+    QueueKeyAt(VirtualMs() + c.enterAtMs, kKeyEnter);
+    RunSelectGameScreen();
     EXPECT_EQ(Pixel(CursorX(8), kCursorY), c.colour);
+    EXPECT_EQ(PresentCount() - before, c.presents) << "the idle screen wakes for the blink only";
   }
 }
 

@@ -22,6 +22,22 @@ struct ClipRect {
 
 ClipRect clip = {0, 0, kScreenWidth - 1, kScreenHeight - 1};
 
+// The changed cells: one bit per 8-pixel cell, one word per cell row.
+constexpr int kCellShift = 3;
+constexpr int kCellColumns = (kScreenWidth + 7) >> kCellShift;  // 51
+constexpr int kCellRows = (kScreenHeight + 7) >> kCellShift;    // 61
+static_assert(kCellColumns <= 64, "a cell row must fit in one word");
+uint64_t changedCells[kCellRows] = {};
+bool anyChanged = false;
+
+// Marks a rectangle already inside the screen, corners ordered.
+inline void MarkInside(int x1, int y1, int x2, int y2) {
+  int c1 = x1 >> kCellShift, c2 = x2 >> kCellShift;
+  uint64_t bits = (c2 - c1 == 63 ? ~0ull : ((1ull << (c2 - c1 + 1)) - 1)) << c1;
+  for (int row = y1 >> kCellShift; row <= (y2 >> kCellShift); ++row) changedCells[row] |= bits;
+  anyChanged = true;
+}
+
 void Order(int& a, int& b) {
   if (a > b) std::swap(a, b);
 }
@@ -48,6 +64,45 @@ Image MakeImage(int width, int height) {
   return image;
 }
 
+void MarkChanged(int x1, int y1, int x2, int y2) {
+  Order(x1, x2);
+  Order(y1, y2);
+  x1 = std::max(x1, 0);
+  y1 = std::max(y1, 0);
+  x2 = std::min(x2, kScreenWidth - 1);
+  y2 = std::min(y2, kScreenHeight - 1);
+  if (x1 <= x2 && y1 <= y2) MarkInside(x1, y1, x2, y2);
+}
+
+bool CanvasChanged() { return anyChanged; }
+
+void TakeChangedRects(std::vector<CanvasRect>& out) {
+  out.clear();
+  if (!anyChanged) return;
+  // Rows of cells with the same bits make one band; each run of set bits in
+  // a band is one rectangle.
+  for (int row = 0; row < kCellRows;) {
+    uint64_t bits = changedCells[row];
+    int end = row + 1;
+    while (end < kCellRows && changedCells[end] == bits) ++end;
+    int y = row << kCellShift;
+    int h = std::min(end << kCellShift, kScreenHeight) - y;
+    for (int c = 0; c < kCellColumns && bits >> c != 0;) {
+      if (((bits >> c) & 1) == 0) {
+        ++c;
+        continue;
+      }
+      int first = c;
+      while (c < kCellColumns && ((bits >> c) & 1) != 0) ++c;
+      int x = first << kCellShift;
+      out.push_back({x, y, std::min(c << kCellShift, kScreenWidth) - x, h});
+    }
+    row = end;
+  }
+  std::fill(std::begin(changedCells), std::end(changedCells), 0);
+  anyChanged = false;
+}
+
 Image& Canvas() {
   static Image screen = {kScreenWidth, kScreenHeight,
                          std::vector<uint32_t>(static_cast<size_t>(kScreenWidth) * kScreenHeight, 0)};
@@ -71,9 +126,31 @@ uint32_t GetPixel(int x, int y) {
   return Canvas().pixels[static_cast<size_t>(y) * kScreenWidth + x];
 }
 
+namespace {
+
+// A pixel of a primitive that marks its whole extent itself.
+inline void PutPixelUnmarked(int x, int y, uint32_t colour) {
+  if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) return;
+  Canvas().pixels[static_cast<size_t>(y) * kScreenWidth + x] = colour;
+}
+
+// Marks the part of a primitive's extent that the clip lets through.
+void MarkClipped(int x1, int y1, int x2, int y2) {
+  Order(x1, x2);
+  Order(y1, y2);
+  x1 = std::max(x1, clip.x1);
+  y1 = std::max(y1, clip.y1);
+  x2 = std::min(x2, clip.x2);
+  y2 = std::min(y2, clip.y2);
+  if (x1 <= x2 && y1 <= y2) MarkInside(x1, y1, x2, y2);
+}
+
+}  // namespace
+
 void PutPixel(int x, int y, uint32_t colour) {
   if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) return;
   Canvas().pixels[static_cast<size_t>(y) * kScreenWidth + x] = colour;
+  MarkInside(x, y, x, y);
 }
 
 void FillRect(int x1, int y1, int x2, int y2, uint32_t colour) {
@@ -84,6 +161,7 @@ void FillRect(int x1, int y1, int x2, int y2, uint32_t colour) {
   x2 = std::min(x2, clip.x2);
   y2 = std::min(y2, clip.y2);
   if (x1 > x2 || y1 > y2) return;
+  MarkInside(x1, y1, x2, y2);
   uint32_t* pixels = Canvas().pixels.data();
   uint32_t* first = pixels + static_cast<size_t>(y1) * kScreenWidth + x1;
   int count = x2 - x1 + 1;
@@ -111,8 +189,9 @@ void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour) {
   int sx = x1 < x2 ? 1 : -1;
   int sy = y1 < y2 ? 1 : -1;
   int err = dx + dy;
+  MarkClipped(x1, y1, x2, y2);
   for (;;) {
-    PutPixel(x1, y1, colour);
+    PutPixelUnmarked(x1, y1, colour);
     if (x1 == x2 && y1 == y2) return;
     int e2 = 2 * err;
     if (e2 >= dy) {
@@ -132,15 +211,16 @@ void DrawCircle(int cx, int cy, int radius, uint32_t colour) {
   int x = radius;
   int y = 0;
   int err = 1 - radius;
+  MarkClipped(cx - radius, cy - radius, cx + radius, cy + radius);
   while (x >= y) {
-    PutPixel(cx + x, cy + y, colour);
-    PutPixel(cx - x, cy + y, colour);
-    PutPixel(cx + x, cy - y, colour);
-    PutPixel(cx - x, cy - y, colour);
-    PutPixel(cx + y, cy + x, colour);
-    PutPixel(cx - y, cy + x, colour);
-    PutPixel(cx + y, cy - x, colour);
-    PutPixel(cx - y, cy - x, colour);
+    PutPixelUnmarked(cx + x, cy + y, colour);
+    PutPixelUnmarked(cx - x, cy + y, colour);
+    PutPixelUnmarked(cx + x, cy - y, colour);
+    PutPixelUnmarked(cx - x, cy - y, colour);
+    PutPixelUnmarked(cx + y, cy + x, colour);
+    PutPixelUnmarked(cx - y, cy + x, colour);
+    PutPixelUnmarked(cx + y, cy - x, colour);
+    PutPixelUnmarked(cx - y, cy - x, colour);
     ++y;
     if (err < 0) {
       err += 2 * y + 1;
@@ -154,12 +234,14 @@ void DrawCircle(int cx, int cy, int radius, uint32_t colour) {
 void FillScreen(uint32_t colour) { FillRect(0, 0, kScreenWidth - 1, kScreenHeight - 1, colour); }
 
 void DrawText(const std::string& text, int x, int y, uint32_t colour) {
+  if (text.empty()) return;
+  MarkClipped(x, y, x + 8 * static_cast<int>(text.size()) - 1, y + 7);
   for (unsigned char c : text) {
     if (c >= 32 && c <= 126) {
       const uint8_t* glyph = kFont8x8[c - 32];
       for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col) {
-          if (glyph[row] & (0x80 >> col)) PutPixel(x + col, y + row, colour);
+          if (glyph[row] & (0x80 >> col)) PutPixelUnmarked(x + col, y + row, colour);
         }
       }
     }
@@ -202,6 +284,7 @@ void Blit(const Image& image, int x, int y, BlitWay way, int alpha) {
   int x2 = std::min(x + image.width - 1, clip.x2);
   int y2 = std::min(y + image.height - 1, clip.y2);
   if (x1 > x2 || y1 > y2) return;
+  MarkInside(x1, y1, x2, y2);
   uint32_t a = static_cast<uint32_t>(std::clamp(alpha, 0, 255));
   uint32_t* screen = Canvas().pixels.data();
   int count = x2 - x1 + 1;
@@ -229,6 +312,7 @@ void CopyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx
   w = std::min({w, src.width - sx, dst.width - dx});
   h = std::min({h, src.height - sy, dst.height - dy});
   if (w <= 0 || h <= 0) return;
+  if (&dst == &Canvas()) MarkInside(dx, dy, dx + w - 1, dy + h - 1);
   for (int row = 0; row < h; ++row) {
     const uint32_t* from = src.pixels.data() + static_cast<size_t>(sy + row) * src.width + sx;
     uint32_t* to = dst.pixels.data() + static_cast<size_t>(dy + row) * dst.width + dx;

@@ -25,6 +25,19 @@ Image MakeImage(int width, int height);
 // The framebuffer itself.
 Image& Canvas();
 
+// What changed since the last present, so a present shows only that. The
+// drawing primitives below record what they touch; code that writes the
+// pixels itself marks them with MarkChanged. Changes are kept on a grid of
+// 8 by 8 cells: a rectangle handed out covers whole cells (cut at the
+// screen's edges), and touching changes come out as one rectangle.
+struct CanvasRect {
+  int x, y, w, h;
+};
+void MarkChanged(int x1, int y1, int x2, int y2);  // both corners included
+bool CanvasChanged();
+// Replaces `out` with the changed rectangles and forgets them.
+void TakeChangedRects(std::vector<CanvasRect>& out);
+
 // Clip rectangle (both corners included). Every primitive below respects it;
 // ClearClip restores the whole screen.
 void SetClip(int x1, int y1, int x2, int y2);

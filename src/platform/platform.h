@@ -13,7 +13,8 @@
 bool OpenWindow(const std::string& title);
 void SetWindowTitle(const std::string& title);
 void CloseWindow();
-// Shows the canvas framebuffer (platform/canvas.h) in the window.
+// Shows in the window what the canvas (platform/canvas.h) changed since the
+// last present: its changed rectangles, nothing else.
 void PresentCanvas();
 // The window's picture, a colour-keyed image (0xFFFF00FF shows through).
 struct Image;
@@ -67,7 +68,24 @@ inline bool LeftPressInWindow(const MouseState& m) { return m.ok && m.x != -1 &&
 
 double ClockSeconds();
 uint64_t ClockMs();
-void SleepMs(int ms);
+
+// The one wait. Returns when the window delivers an event (a key, the mouse
+// moving or a button changing, a close request) or when ClockMs() reaches
+// deadlineMs, whichever comes first. What arrives is kept for ReadKey and
+// ReadMouse. Input that already waits unread does not end the wait, so a
+// pause can wait out its time while keys typed meanwhile stay for later.
+constexpr uint64_t kNoDeadline = UINT64_MAX;
+void WaitForEvent(uint64_t deadlineMs);
+// True while ReadKey or ReadMouse has something unread.
+bool InputWaiting();
+// True once the window has been asked to close; takes nothing from the keys.
+bool CloseRequested();
+
+// For a loop that reads one key and the mouse once a pass: the next pass
+// comes at once while input waits, else at the next event or the deadline.
+inline void AwaitNextPass(uint64_t deadlineMs = kNoDeadline) {
+  if (!InputWaiting()) WaitForEvent(deadlineMs);
+}
 
 // Process ------------------------------------------------------------------
 

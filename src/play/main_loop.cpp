@@ -189,8 +189,8 @@ void RunMainLoop() {
       RunUpkeep();
       RunAutoplayer();
     }
-    SleepMs(10);
     if (EndsLoop(key)) break;
+    AwaitNextPass();
   }
 }
 

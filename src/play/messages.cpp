@@ -135,7 +135,7 @@ int RunPanel(const std::string& title, const std::string& text, const std::vecto
     for (size_t i = 0; i < choices.size() && !closed; ++i) {
       if (Chooses(choices[i], key)) chosen = static_cast<int>(i);
     }
-    SleepMs(1);
+    if (chosen == -1 && !closed) AwaitNextPass();
   }
 
   LockScreen();
@@ -193,7 +193,12 @@ int PauseLength(int baseMs) {
 
 void Pause(int baseMs) {
   int ms = PauseLength(baseMs);
-  if (ms > 0) SleepMs(ms);
+  if (ms <= 0) return;
+  // The window keeps answering while the pause waits. A close request cuts
+  // this pause and every later one short: the move in hand then finishes at
+  // once, so the game saved on the way out holds whole moves only.
+  uint64_t end = ClockMs() + static_cast<uint64_t>(ms);
+  while (!CloseRequested() && ClockMs() < end) WaitForEvent(end);
 }
 
 int Confirm(const std::string& question, int skip) {
@@ -213,15 +218,16 @@ void ShowNotice(const std::string& title, const std::string& text) {
 
 void WaitForContinue(const std::string& key) {
   uint64_t start = ClockMs();
+  uint64_t deadline = key.empty() ? start + kWaitLimitMs + 1 : kNoDeadline;
   for (;;) {
     MouseState m = ReadMouse();
     if (LeftPressInWindow(m)) {
       // Consume the whole click, so the release does not reach the next screen.
       // A pointer leaving the window ends the hold as a release would.
       do {
-        SleepMs(1);
+        AwaitNextPass();
         m = ReadMouse();
-      } while (LeftPressInWindow(m));
+      } while (LeftPressInWindow(m) && !CloseRequested());
       return;
     }
     std::string read = ReadKey();
@@ -230,7 +236,7 @@ void WaitForContinue(const std::string& key) {
     if (read == kKeyEnter || read == kKeyEsc || read == " ") return;
     // Closing the window ends any wait, even one that waits for Space only.
     if (read == kKeyClose) return;
-    SleepMs(1);
+    AwaitNextPass(deadline);
     if (key.empty() && ClockMs() - start > kWaitLimitMs) return;
   }
 }

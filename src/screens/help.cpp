@@ -155,7 +155,7 @@ void RunHelpScreen() {
     } else if (HandleKey(st, ReadKey())) {
       break;
     }
-    SleepMs(1);
+    AwaitNextPass();
   }
   pressedTarget = -1;
   clickedButton = -1;

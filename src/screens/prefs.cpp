@@ -149,7 +149,7 @@ void RunPrefsScreen() {
     } else if (HandleKey(ReadKey())) {
       break;
     }
-    SleepMs(1);
+    AwaitNextPass();
   }
   pressedTarget = -1;
   clickedButton = -1;

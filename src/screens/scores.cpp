@@ -52,7 +52,7 @@ void RunScoresScreen() {
     } else if (ClosesScreen(ReadKey())) {
       break;
     }
-    SleepMs(1);
+    AwaitNextPass();
   }
   pressedTarget = -1;
   clickedButton = -1;

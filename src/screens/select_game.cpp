@@ -24,7 +24,9 @@ constexpr int kNameX = 16;
 constexpr int kNameY = 178;
 constexpr int kNameTyped = 17;   // the most characters typing may reach
 constexpr int kNameStored = 20;  // the most the settings keep
-constexpr int kBlinkPhase = 200; // passes per phase of the cursor
+// Each phase of the cursor's blink: as long as the 200 passes of a loop
+// that polled every millisecond took.
+constexpr uint64_t kBlinkPhaseMs = 200;
 
 const char* const kInformation =
     "Choose how to play with the two tabs at the top: a Campaign leads one "
@@ -41,7 +43,8 @@ struct SelectState {
   int lastRow = -1;
   int lastMode = -1;
   std::string name;  // one character per key typed
-  int blinkCount = 0;
+  bool cursorGrey = false;
+  uint64_t blinkAtMs = 0;  // when the cursor next changes
 };
 
 std::string StoredHeroName() {
@@ -209,18 +212,13 @@ void TypeCharacter(SelectState& st, const std::string& key) {
 }
 
 void Blink(SelectState& st) {
-  ++st.blinkCount;
-  int n = static_cast<int>(st.name.size());
-  if (st.blinkCount == kBlinkPhase) {
-    LockScreen();
-    DrawCursor(n, kDimGrey);
-    UnlockScreen();
-  } else if (st.blinkCount == 2 * kBlinkPhase) {
-    LockScreen();
-    DrawCursor(n, kYellow);
-    UnlockScreen();
-    st.blinkCount = 0;
-  }
+  uint64_t now = ClockMs();
+  if (now < st.blinkAtMs) return;
+  st.cursorGrey = !st.cursorGrey;
+  st.blinkAtMs = now + kBlinkPhaseMs;
+  LockScreen();
+  DrawCursor(static_cast<int>(st.name.size()), st.cursorGrey ? kDimGrey : kYellow);
+  UnlockScreen();
 }
 
 int Wrapped(int value, int last) {
@@ -294,6 +292,7 @@ void DrawGameList(int row) {
 void RunSelectGameScreen() {
   SelectState st;
   SetUp(st);
+  st.blinkAtMs = ClockMs() + kBlinkPhaseMs;
   for (;;) {
     RedrawChoice(st);
     if (PollMouse()) {
@@ -301,6 +300,6 @@ void RunSelectGameScreen() {
     } else if (HandleKey(st, ReadKey())) {
       return;
     }
-    SleepMs(1);
+    AwaitNextPass(st.blinkAtMs);
   }
 }

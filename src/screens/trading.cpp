@@ -177,7 +177,7 @@ void RunTradingScreen() {
     } else if (ClosesScreen(ReadKey())) {
       break;
     }
-    SleepMs(1);
+    AwaitNextPass();
   }
   pressedTarget = -1;
   clickedButton = -1;

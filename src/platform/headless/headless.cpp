@@ -2,6 +2,8 @@
 // clock, so a test of a long wait runs at once.
 #include "platform/headless/headless.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 
@@ -11,8 +13,14 @@ namespace {
 // widget lies, with no button held.
 constexpr MouseState kRestingMouse = {404, 4, 0, true};
 
+struct ScriptedKey {
+  std::string text;
+  uint64_t atMs;  // the virtual time it is pressed
+};
+
 struct HeadlessState {
-  std::deque<std::string> keys;
+  std::deque<ScriptedKey> keys;
+  bool closeRead = false;  // a close request, once read, stays made
   std::deque<MouseState> mice;
   MouseState lastMouse = kRestingMouse;
   uint64_t clockMs = 0;
@@ -20,6 +28,7 @@ struct HeadlessState {
   bool captureFrames = true;
   void (*presentHook)(const Image&) = nullptr;
   Image presented;
+  std::vector<CanvasRect> presentedRects;
   std::string windowTitle;
   std::string programFolder = "./";
   std::string userDataFolder;
@@ -40,7 +49,8 @@ void HeadlessReset() {
   FillScreen(0);
 }
 
-void QueueKey(const std::string& key) { State().keys.push_back(key); }
+void QueueKey(const std::string& key) { State().keys.push_back({key, 0}); }
+void QueueKeyAt(uint64_t atMs, const std::string& key) { State().keys.push_back({key, atMs}); }
 int QueuedKeysLeft() { return static_cast<int>(State().keys.size()); }
 
 void QueueMouse(int x, int y, uint32_t buttons) { State().mice.push_back({x, y, buttons, true}); }
@@ -57,6 +67,7 @@ void AdvanceClockMs(uint64_t ms) { State().clockMs += ms; }
 
 int PresentCount() { return State().presentCount; }
 const Image& PresentedFrame() { return State().presented; }
+const std::vector<CanvasRect>& PresentedRects() { return State().presentedRects; }
 void CaptureFrames(bool on) { State().captureFrames = on; }
 const std::string& WindowTitle() { return State().windowTitle; }
 void SetPresentHook(void (*hook)(const Image& frame)) { State().presentHook = hook; }
@@ -69,6 +80,7 @@ int WindowIconWidth() { return State().iconWidth; }
 
 bool OpenWindow(const std::string& title) {
   State().windowTitle = title;
+  MarkChanged(0, 0, kScreenWidth - 1, kScreenHeight - 1);  // a new window shows nothing yet
   return true;
 }
 
@@ -78,6 +90,7 @@ void CloseWindow() {}
 
 void PresentCanvas() {
   ++State().presentCount;
+  TakeChangedRects(State().presentedRects);
   if (State().captureFrames) State().presented = Canvas();
   if (State().presentHook != nullptr) State().presentHook(Canvas());
 }
@@ -88,11 +101,21 @@ void SetWindowScale(int scale) { State().windowScale = scale; }
 int ChosenWindowScale() { return State().windowScale; }
 void SetMarginColour(uint32_t) {}  // the canvas is the whole window
 
+namespace {
+
+bool KeyArrived() {
+  const auto& keys = State().keys;
+  return !keys.empty() && keys.front().atMs <= State().clockMs;
+}
+
+}  // namespace
+
 std::string ReadKey() {
-  auto& keys = State().keys;
-  if (keys.empty()) return "";
-  std::string key = keys.front();
-  keys.pop_front();
+  auto& state = State();
+  if (!KeyArrived()) return "";
+  std::string key = state.keys.front().text;
+  state.keys.pop_front();
+  if (key == kKeyClose) state.closeRead = true;
   return key;
 }
 
@@ -108,8 +131,34 @@ MouseState ReadMouse() {
 double ClockSeconds() { return static_cast<double>(State().clockMs) / 1000.0; }
 uint64_t ClockMs() { return State().clockMs; }
 
-void SleepMs(int ms) {
-  if (ms > 0) State().clockMs += static_cast<uint64_t>(ms);
+void WaitForEvent(uint64_t deadlineMs) {
+  auto& state = State();
+  uint64_t wake = deadlineMs;
+  // The next key to be pressed: keys come in order, so the first one not pressed yet.
+  for (const ScriptedKey& key : state.keys) {
+    if (key.atMs > state.clockMs) {
+      wake = std::min(wake, key.atMs);
+      break;
+    }
+  }
+  if (wake == kNoDeadline) {
+    // Real input could end this wait; scripted input never will.
+    std::fprintf(stderr, "headless: a wait with no deadline, and no scripted input left to end it\n");
+    std::abort();
+  }
+  state.clockMs = std::max(state.clockMs, wake);
+}
+
+bool InputWaiting() { return KeyArrived() || !State().mice.empty(); }
+
+bool CloseRequested() {
+  const auto& state = State();
+  if (state.closeRead) return true;
+  for (const ScriptedKey& key : state.keys) {
+    if (key.atMs > state.clockMs) break;
+    if (key.text == kKeyClose) return true;
+  }
+  return false;
 }
 
 [[noreturn]] void ExitProcess(int code) { std::exit(code); }

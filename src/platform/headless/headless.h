@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -13,6 +14,10 @@ void HeadlessReset();
 
 // Keys are handed out one per ReadKey call, in order; "" when none is left.
 void QueueKey(const std::string& key);
+// A key the player presses when the virtual clock reaches atMs: until then
+// ReadKey gives "" and the keys queued after it wait behind it, and a wait
+// with a later deadline (WaitForEvent) ends at atMs.
+void QueueKeyAt(uint64_t atMs, const std::string& key);
 int QueuedKeysLeft();
 
 // Mouse states are handed out one per ReadMouse call; when the queue is
@@ -22,13 +27,18 @@ void QueueMouse(int x, int y, uint32_t buttons);
 void QueueClick(int x, int y);
 int QueuedMiceLeft();
 
-// Virtual clock: starts at 0, SleepMs advances it at once.
+// Virtual clock: starts at 0. WaitForEvent moves it at once to the deadline,
+// or to the time of the next key queued with QueueKeyAt if that comes
+// first. A wait with no deadline and no such key would never end: it stops
+// the program with a message instead of hanging the test.
 uint64_t VirtualMs();
 void AdvanceClockMs(uint64_t ms);
 
-// How many times the canvas was presented, and the last presented frame.
+// How many times the canvas was presented, the last presented frame and the
+// rectangles that present showed.
 int PresentCount();
 const Image& PresentedFrame();
+const std::vector<CanvasRect>& PresentedRects();
 // Whether a present keeps a copy of the frame (on after a reset). Programs
 // that play many games and never look at frames turn it off: the copy would
 // be most of their work.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -12,6 +13,8 @@ namespace {
 
 SDL_Window* window = nullptr;
 std::string windowTitle;
+std::vector<CanvasRect> changed;
+std::vector<SDL_Rect> changedRects;
 
 }  // namespace
 
@@ -61,8 +64,11 @@ void CloseWindow() {
 }
 
 void PresentCanvas() {
-  const SDL_Rect whole = {0, 0, kScreenWidth, kScreenHeight};
-  PresentScaled(&whole, 1);
+  TakeChangedRects(changed);
+  if (changed.empty()) return;
+  changedRects.clear();
+  for (const CanvasRect& r : changed) changedRects.push_back({r.x, r.y, r.w, r.h});
+  PresentScaled(changedRects.data(), static_cast<int>(changedRects.size()));
 }
 
 void SetWindowIcon(const Image& icon) {
@@ -89,10 +95,6 @@ double ClockSeconds() {
 }
 
 uint64_t ClockMs() { return SDL_GetTicks64(); }
-
-void SleepMs(int ms) {
-  if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
-}
 
 [[noreturn]] void ExitProcess(int code) {
   CloseWindow();

@@ -1,7 +1,9 @@
-// Keyboard and mouse from SDL events. Every read drains SDL's event queue
-// into two small queues of our own: key texts, and mouse states at each
-// button change, so a click shorter than one pass of the game's loop still
-// shows its press and its release.
+// Keyboard and mouse from SDL events, and the wait for them. Every read
+// drains SDL's event queue into two small queues of our own: key texts, and
+// mouse states at each button change, so a click shorter than one pass of
+// the game's loop still shows its press and its release.
+#include <algorithm>
+#include <climits>
 #include <deque>
 
 #include "platform/canvas.h"
@@ -22,6 +24,12 @@ uint32_t heldButtons = 0;
 // screen or wait that takes the request for itself must not swallow it, or
 // the player's close would end only a menu.
 bool closeRequested = false;
+// Set as soon as the request arrives, even behind other keys: a pause looks
+// at it without taking the keys.
+bool closeArrived = false;
+// The text a scale key types ("+" for Ctrl+Shift+=) comes as the very next
+// event, and goes with its key; the two may be handled by different calls.
+bool scaleKeyTaken = false;
 
 // What a read reports while the pointer is outside the window.
 constexpr MouseState kOutside = {-1, -1, kAllButtons, true};
@@ -80,33 +88,35 @@ void OnButton(const SDL_MouseButtonEvent& button) {
   if (mice.size() < kMostMice) mice.push_back(MouseAt(button.x, button.y, heldButtons));
 }
 
+void HandleEvent(const SDL_Event& event) {
+  const bool textOfScaleKey = scaleKeyTaken && event.type == SDL_TEXTINPUT;
+  scaleKeyTaken = false;
+  switch (event.type) {
+    case SDL_QUIT:
+      AddKey(kKeyClose);
+      closeArrived = true;
+      break;
+    case SDL_KEYDOWN:
+      scaleKeyTaken = TakeScaleKey(event.key);
+      if (!scaleKeyTaken) OnKeyDown(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      if (!textOfScaleKey) OnTextInput(event.text);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
+    case SDL_WINDOWEVENT:
+      // An uncovered window shows the last frame again, not a blank.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RefreshWindow();
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) OnWindowResized(event.window.data1, event.window.data2);
+      break;
+    default: break;
+  }
+}
+
 void PumpEvents() {
   SDL_Event event;
-  // The text a scale key types ("+" for Ctrl+Shift+=) comes as the very next
-  // event, and goes with its key.
-  bool scaleKeyTaken = false;
-  while (SDL_PollEvent(&event)) {
-    const bool textOfScaleKey = scaleKeyTaken && event.type == SDL_TEXTINPUT;
-    scaleKeyTaken = false;
-    switch (event.type) {
-      case SDL_QUIT: AddKey(kKeyClose); break;
-      case SDL_KEYDOWN:
-        scaleKeyTaken = TakeScaleKey(event.key);
-        if (!scaleKeyTaken) OnKeyDown(event.key);
-        break;
-      case SDL_TEXTINPUT:
-        if (!textOfScaleKey) OnTextInput(event.text);
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
-      case SDL_WINDOWEVENT:
-        // An uncovered window shows the last frame again, not a blank.
-        if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RefreshWindow();
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) OnWindowResized(event.window.data1, event.window.data2);
-        break;
-      default: break;
-    }
-  }
+  while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 }  // namespace
@@ -138,4 +148,27 @@ MouseState ReadMouse() {
     if (sdlButtons & SDL_BUTTON(b)) buttons |= ButtonBit(b);
   }
   return MouseAt(x, y, buttons);
+}
+
+void WaitForEvent(uint64_t deadlineMs) {
+  if (GameWindow() == nullptr) return;
+  int timeout = -1;  // no deadline: until an event comes
+  if (deadlineMs != kNoDeadline) {
+    uint64_t now = SDL_GetTicks64();
+    if (now >= deadlineMs) return;
+    timeout = static_cast<int>(std::min<uint64_t>(deadlineMs - now, INT_MAX));
+  }
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, timeout) == 1) HandleEvent(event);
+}
+
+bool InputWaiting() {
+  if (GameWindow() == nullptr) return false;
+  PumpEvents();
+  return closeRequested || !keys.empty() || !mice.empty();
+}
+
+bool CloseRequested() {
+  if (GameWindow() != nullptr) PumpEvents();
+  return closeArrived;
 }
