@@ -2,7 +2,9 @@
 # The layers point one way (ARCHITECTURE.md): the rules, scenarios,
 # autoplayer and saved files include nothing of play/, screens/, view/ or
 # platform/; view/ nothing of play/ or screens/; and only platform/sdl (and
-# the canvas, for its surfaces and BMP loading) includes an SDL header.
+# the canvas, for its surfaces and BMP loading) includes an SDL header. The
+# start-up benchmark's yardstick, a bare SDL2 program that is no part of the
+# game, is the one exception.
 # Prints every include that breaks a rule.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,7 +27,7 @@ done
 forbid view "play/|screens/"
 
 sdl=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
-      grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" || true)
+      grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" -e "^$root/bench/bare_window.cpp:" || true)
 if [ -n "$sdl" ]; then
   echo "SDL headers outside platform/sdl and the canvas:"
   echo "$sdl"

@@ -1,0 +1,99 @@
+#!/bin/bash
+# How often the real game wakes, and how much of a core it uses, while the
+# player does nothing: on the title picture, the select-game screen, the play
+# screen and each menu. Runs the game under its own Xvfb (no core fonts),
+# drives it with xdotool and counts context switches of all its threads
+# (/proc/PID/task/*/status) and their time on a CPU (/proc/PID/task/*/schedstat)
+# over a quiet spell on each screen.
+# Usage: idle_wakeups.sh [-s SECONDS] LABEL=PATH_TO_GLOAMDECK...
+# Prints one line per binary and screen: label, screen, wakeups/s, CPU %.
+set -euo pipefail
+. "$(dirname "$0")/../tests/e2e/lib.sh"
+
+seconds=10
+if [ "${1:-}" = -s ]; then
+  seconds=$2
+  shift 2
+fi
+[ $# -ge 1 ] || { echo "usage: $0 [-s SECONDS] LABEL=PATH_TO_GLOAMDECK..." >&2; exit 2; }
+
+# Xvfb as a new desktop has it: no core fonts.
+e2e_require Xvfb xdotool
+e2e_make_tmp
+Xvfb -displayfd 3 -fp built-ins -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
+E2E_XVFB_PID=$!
+for i in $(seq 100); do
+  grep -q '^[0-9][0-9]*$' "$E2E_TMP/display" 2>/dev/null && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$E2E_TMP/display")"
+
+# Context switches and nanoseconds on a CPU, summed over the game's threads.
+switches() {
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'
+}
+
+# Lets the screen settle, then counts for $seconds.
+measure() {
+  local label=$1 screen=$2 s0 c0 s1 c1
+  sleep 1.5
+  s0=$(switches "$E2E_GAME_PID")
+  c0=$(cpu_ns "$E2E_GAME_PID")
+  sleep "$seconds"
+  s1=$(switches "$E2E_GAME_PID")
+  c1=$(cpu_ns "$E2E_GAME_PID")
+  awk -v l="$label" -v s="$screen" -v n=$((s1 - s0)) -v c=$((c1 - c0)) -v t="$seconds" \
+    'BEGIN { printf "%-8s %-14s %9.1f wakeups/s %8.3f %% CPU\n", l, s, n / t, 100 * c / (t * 1e9) }'
+}
+
+# Waits up to 10 s for the window's title to become $2.
+titled() {
+  local i
+  for i in $(seq 100); do
+    [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ] && return 0
+    sleep 0.1
+  done
+  echo "FAIL: no window titled '$2'" >&2
+  return 1
+}
+
+# Opens a menu with key $2, measures it under name $3, and closes it again.
+menu() {
+  local window=$1 key=$2 screen=$3 title=$4 label=$5
+  e2e_keys "$window" "$key"
+  titled "$window" "$title"
+  xdotool mousemove --window "$window" 404 4
+  measure "$label" "$screen"
+  e2e_keys "$window" Escape
+  titled "$window" "Gloamdeck 1.2"
+}
+
+for spec in "$@"; do
+  label=${spec%%=*}
+  binary=$(realpath "${spec#*=}")
+  E2E_GAME_PID=""
+  rm -rf "$E2E_TMP/game"
+  e2e_start_game "$binary" >/dev/null
+  window=$(e2e_find_window "Gloamdeck 1.2" 20)
+  [ -n "$window" ] || { echo "FAIL: $label: no window" >&2; exit 1; }
+  # The pointer rests inside the window, where no widget lies.
+  xdotool mousemove --window "$window" 404 4
+  measure "$label" "title picture"
+  e2e_keys "$window" space
+  titled "$window" "Select a game"
+  measure "$label" "select game"
+  # A single scenario (Right, Enter) has no story page before its board.
+  e2e_keys "$window" Right Return
+  titled "$window" "Gloamdeck 1.2"
+  xdotool mousemove --window "$window" 404 4
+  measure "$label" "play screen"
+  menu "$window" P "preferences" "Preferences" "$label"
+  menu "$window" H "help" "Help" "$label"
+  menu "$window" S "high scores" "High scores" "$label"
+  menu "$window" T "trading" "Train or trade" "$label"
+  e2e_close_request "$window"
+  e2e_wait_game 10 || echo "FAIL: $label did not end on the close request" >&2
+done
