@@ -42,6 +42,11 @@ sleep 0.3
 e2e_screenshot "$window" "$E2E_TMP/full.png"
 # 2x is still the largest that fits 2560x1440: the same picture, centred.
 convert "$E2E_TMP/full.png" -crop 816x976+872+232 +repage "$E2E_TMP/centre.png"
+# The name cursor blinks between the two shots: its cell (after "Alistair")
+# is left out of the comparison.
+for shot in window centre; do
+  convert "$E2E_TMP/$shot.png" -fill black -draw "rectangle 160,352 179,375" "$E2E_TMP/$shot.png"
+done
 differ=$(compare -metric AE "$E2E_TMP/window.png" "$E2E_TMP/centre.png" null: 2>&1)
 [ "$differ" = 0 ] || e2e_fail "full screen does not show the 2x picture centred ($differ pixels differ)"
 for corner in "0 0" "2559 1439" "871 700" "1688 700" "1200 231" "1200 1208"; do
