@@ -151,6 +151,32 @@ TEST_F(SpellsTest, HandOnADoorWithoutKeysIsRefusedAndCostsNothing) {
   EXPECT_EQ(play.mode, Mode::Normal);
 }
 
+TEST_F(SpellsTest, AHandTakenByTheMeetingItselfIsNotSpentTwice) {
+  struct Case {
+    const char* name;
+    int32_t kind;
+    Rolls rolls;
+  };
+  const Case cases[] = {
+      {"thief", Enc::Thief, {{100, 100}, {9, Stat::Hands + 1}}},  // no protection, then the Hand
+      {"filth's acid", Enc::OozingFilth, {{3, 2}, {100, 100}, {9, Stat::Hands + 1}}},  // 5 damage
+  };
+  for (const Case& c : cases) {
+    StartCase();
+    FillColumns(Loc::Cellar, Enc::Gold, 0);
+    Square(2, 3) = c.kind;
+    game.stats[Stat::Hands] = 1;
+    game.stats[Stat::Health] = 10;
+    game.stats[Stat::Gold] = 0;
+    play.mode = Mode::Hand;
+    QueueRolls(c.rolls);
+    EXPECT_EQ(BoardClick(2, 3), 1) << c.name;
+    EXPECT_EQ(game.stats[Stat::Hands], 0) << c.name;
+    EXPECT_EQ(Square(2, 3), Enc::Empty) << c.name;
+    ExpectAllRollsUsed();
+  }
+}
+
 TEST_F(SpellsTest, HandOnAnEmptySquareDoesNothing) {
   Square(0, 4) = Enc::Empty;
   game.stats[Stat::Hands] = 1;

@@ -148,7 +148,9 @@ int ReachWithHand(int col, int row) {
   if (MeetSquare(col, row, 1) == 0) return 0;
 
   if (KindAt(col, row) == Enc::Empty) Report::Shrink(col, row, oldTile);
-  ChangeStat(Stat::Hands, -1);
+  // A thief or the filth's acid may have taken the very Hand in use; it is
+  // gone already, and spending it again would leave -1 Hands.
+  if (game.stats[Stat::Hands] > 0) ChangeStat(Stat::Hands, -1);
   Report::SquareChanged(col, row);
   // The square met lay hidden below the eye: the shrink drew over the beam.
   if (eyeRow != -1 && eyeRow < row) Report::ColumnChanged(col);
