@@ -15,10 +15,13 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "rules/encounters.h"
 #include "rules/random.h"
 #include "play/saving.h"
+#include "rules/upkeep.h"
 #include "save/saved_files.h"
 #include "scenarios/board_building.h"
+#include "scenarios/campaign.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
 
@@ -299,6 +302,12 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
       {"negative scenario", kGame, IntAtIs(468, -1)},
       {"unknown record flag", kGame, IntAtIs(472, 3)},
       {"negative moveCount", kGame, IntAtIs(476, -1)},
+      {"moveCount past the limit", kGame, IntAtIs(476, kCountLimit + 1)},
+      {"stat past the limit", kGame, IntAtIs(376 + 4 * Stat::Gold, kCountLimit + 1)},
+      {"stat below the limit", kGame, IntAtIs(376 + 4 * Stat::Health, -kCountLimit - 1)},
+      {"power past the limit", kGame, IntAtIs(444 + 4 * Power::Stasis, kCountLimit + 1)},
+      {"power below the limit", kGame, IntAtIs(444, INT32_MIN)},
+      {"drawnCount past the limit", kGame, IntAtIs(kColumn3 + 4, kCountLimit + 1)},
       {"settings file too short", kSettings, [](Bytes& b) { b.pop_back(); }},
       {"settings file too long", kSettings, [](Bytes& b) { b.push_back(0); }},
       {"game speed below 0", kSettings, IntAtIs(0, -1)},
@@ -328,16 +337,20 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
 // What the game itself can leave behind, or never reads, is taken.
 TEST_F(SavedFilesTest, StatesTheGameCanReachAreTaken) {
   const Damage accepted[] = {
-      {"any stat count", kGame, [](Bytes& b) {
-         SetIntAt(b, 376, INT32_MIN);
-         SetIntAt(b, 376 + 8, INT32_MAX);
+      {"stat counts at both limits", kGame, [](Bytes& b) {
+         SetIntAt(b, 376, -kCountLimit);
+         SetIntAt(b, 376 + 8, kCountLimit);
        }},
-      {"any power count", kGame, IntAtIs(444 + 4, -5)},
+      {"a power below 0 and one at the limit", kGame, [](Bytes& b) {
+         SetIntAt(b, 444 + 4, -5);
+         SetIntAt(b, 444 + 8, kCountLimit);
+       }},
+      {"moveCount at the limit", kGame, IntAtIs(476, kCountLimit)},
       {"skill at 95 and at 0", kGame, [](Bytes& b) {
          SetIntAt(b, 416, 95);
          SetIntAt(b, 420, 0);
        }},
-      {"the longest drawnCount", kGame, IntAtIs(kColumn3 + 4, INT32_MAX - 7)},
+      {"the longest drawnCount", kGame, IntAtIs(kColumn3 + 4, kCountLimit)},
       {"a single scenario keeps an old step", kGame, [](Bytes& b) {
          SetIntAt(b, 460, -1);
          SetIntAt(b, 464, 99);
@@ -395,6 +408,50 @@ TEST_F(SavedFilesTest, UnreadBytesAreCarriedOrCleanedAsTheirFieldSays) {
   SaveFiles();
   EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), cleanGame);
   EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), cleanSettings);
+}
+
+// A count loaded at its limit and pushed further by play stays at the limit,
+// so the game saved afterwards is one the next start takes again.
+TEST_F(SavedFilesTest, CountsAtTheLimitStayThereThroughPlayAndComeBack) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<void()> play;
+    std::function<int32_t()> count;
+    int32_t expected;
+  };
+  constexpr int kCol = 0;  // not finished in the saved campaign
+  int32_t& bottom = game.columns[kCol].squares[6];
+  const Case cases[] = {
+      {"a gold find", [&] { game.stats[Stat::Gold] = kCountLimit; bottom = Enc::Gold; },
+       [] { MeetSquare(kCol, 6, 0); }, [] { return game.stats[Stat::Gold]; }, kCountLimit},
+      {"a trap", [&] { game.stats[Stat::Health] = -kCountLimit; bottom = Enc::Trap; },
+       [] { MeetSquare(kCol, 6, 0); }, [] { return game.stats[Stat::Health]; }, -kCountLimit},
+      {"an upkeep", [] { game.moveCount = kCountLimit; }, [] { RunUpkeep(); },
+       [] { return game.moveCount; }, kCountLimit},
+      {"a flower's sight", [&] { game.powers[Power::MagicSight] = kCountLimit; bottom = Enc::Flower; },
+       [] { MeetSquare(kCol, 6, 0); }, [] { return game.powers[Power::MagicSight]; }, kCountLimit},
+      {"an advance", [] { game.columns[kCol].drawnCount = kCountLimit; }, [] { AdvanceColumn(kCol); },
+       [] { return game.columns[kCol].drawnCount; }, kCountLimit},
+  };
+  AllowFreeRolls(23);
+  for (const Case& c : cases) {
+    MakeTempProgramFolder("limits");
+    SetUpThirdScenarioOfBackAndForth();
+    c.setUp();
+    SaveFiles();
+    SetUpOtherState();
+    ASSERT_TRUE(LoadSavedFiles()) << c.name;
+    c.play();
+    EXPECT_EQ(c.count(), c.expected) << c.name;
+    SaveFiles();
+    SetUpOtherState();
+    EXPECT_TRUE(LoadSavedFiles()) << c.name << ": the game saved after play is refused";
+  }
+  // Every count at the limit over a single move: more than a score can show.
+  for (int s = 0; s < kStatCount; ++s) game.stats[s] = kCountLimit;
+  game.moveCount = 1;
+  EXPECT_EQ(Score(), INT32_MAX);
 }
 
 TEST_F(SavedFilesTest, ASaveStoppedBeforeItsRenameLeavesTheOldFilesWhole) {

@@ -130,7 +130,7 @@ int UseKeys(int n) {
       tries += 1;
       CountDownPowers();
     } while (RandomInt(100) * n > lockpicking);
-    game.moveCount += tries - 1;
+    game.moveCount = AddCapped(game.moveCount, tries - 1);
     Report::Message("Picked lock in " + std::to_string(tries) + " tries.", 1);
     return 1;
   }

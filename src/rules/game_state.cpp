@@ -29,8 +29,15 @@ void ResetGameState() {
   Report::GameReset();
 }
 
+int32_t AddCapped(int32_t value, int64_t delta) {
+  int64_t sum = int64_t{value} + delta;
+  if (sum > kCountLimit) return kCountLimit;
+  if (sum < -kCountLimit) return -kCountLimit;
+  return static_cast<int32_t>(sum);
+}
+
 void ChangeStat(int32_t stat, int32_t delta) {
-  game.stats[stat] += delta;
+  game.stats[stat] = AddCapped(game.stats[stat], delta);
   Report::StatChanged(stat, delta);
 }
 
@@ -42,7 +49,7 @@ void ChangeSkill(int32_t skill, int32_t delta) {
 
 void ChangePower(int32_t power, int32_t delta, int drawTile, int fromRedraw) {
   int32_t before = game.powers[power];
-  game.powers[power] += delta;
+  game.powers[power] = AddCapped(game.powers[power], delta);
   bool tileDrawn = drawTile != 0 || before == 0;
   Report::PowerChanged(power, tileDrawn);
 

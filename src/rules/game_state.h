@@ -35,6 +35,14 @@ struct GameRecord {
 // game itself has one thread.
 extern thread_local GameRecord game;
 
+// How far any count of the record may go either way: stats, powers, moves
+// and drawn squares. Far beyond what a game reaches, and far enough inside
+// 32 bits that the few additions made to a count (a find, the 7 of a
+// square's position) never wrap. The saved files refuse counts beyond it.
+constexpr int32_t kCountLimit = 1'000'000'000;
+// value + delta, held within -kCountLimit..kCountLimit.
+int32_t AddCapped(int32_t value, int64_t delta);
+
 // Zeroes the game record (and has the display counters set to their start
 // values, through the presentation).
 void ResetGameState();

@@ -31,7 +31,7 @@ void RunUpkeep() {
 
   Report::BatchBegin();
   CountDownPowers();
-  game.moveCount += 1;
+  game.moveCount = AddCapped(game.moveCount, 1);
   Report::DayChanged();
   Report::BatchEnd();
 

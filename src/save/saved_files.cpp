@@ -8,12 +8,13 @@
 // squares of the board, the flag words (a bit the game never sets means the
 // file is not ours), the texts. What the game never reads is carried as
 // loaded and not judged: the spare words and the spare column, which it
-// always writes as zero, and the reserved word at 36. Counts the game can
-// push anywhere (stats, powers, the score rank) are taken as they are.
+// always writes as zero, and the reserved word at 36. The counts (stats,
+// powers, moves, drawn squares) are taken within the limit that play holds
+// them to, so whatever the game saved it takes again. The score rank is
+// never read: it is carried.
 
 #include "save/saved_files.h"
 
-#include <climits>
 #include <cstring>
 #include <iterator>
 
@@ -58,8 +59,6 @@ constexpr uint8_t kScenarioOverBit = 1u;
 constexpr uint32_t kAllSwitches = 0x7Fu;  // autoplayFlags bits 0 to 6
 constexpr int32_t kHighestSpeed = 6;
 constexpr int32_t kHighestSkill = 95;
-// IsPastEnd adds up to 7 to drawnCount; keep that sum inside 32 bits.
-constexpr int32_t kMostDrawn = INT32_MAX - kBoardRows;
 
 using Bytes = std::vector<uint8_t>;
 
@@ -131,7 +130,7 @@ Column GetColumn(const Bytes& bytes, int at) {
 // Only the seven board columns are played; the spare one is carried.
 bool ColumnIsValid(const Column& column) {
   if (!InRange(column.location, 0, kLocationCount - 1)) return false;
-  if (!InRange(column.drawnCount, 0, kMostDrawn)) return false;
+  if (!InRange(column.drawnCount, 0, kCountLimit)) return false;
   for (int row = 0; row < kBoardRows; ++row)
     if (!InRange(column.squares[row], 0, kEncounterCount - 1)) return false;
   return (column.columnFlags & ~kColumnFinished) == 0;
@@ -144,14 +143,20 @@ bool CampaignPositionIsValid(const GameRecord& record) {
   return InRange(record.campaignStep, 0, kCampaignTable[record.campaignIndex].scenarioCount - 1);
 }
 
+bool IsCount(int32_t value) { return InRange(value, -kCountLimit, kCountLimit); }
+
 bool GameRecordIsValid(const GameRecord& record) {
   for (int col = 0; col < kBoardColumns; ++col)
     if (!ColumnIsValid(record.columns[col])) return false;
+  for (int stat = 0; stat < kStatCount; ++stat)
+    if (!IsCount(record.stats[stat])) return false;
   for (int skill = 0; skill < kSkillCount; ++skill)
     if (!InRange(record.skills[skill], 0, kHighestSkill)) return false;
+  for (int power = 0; power < kPowerCount; ++power)
+    if (!IsCount(record.powers[power])) return false;
   if (!CampaignPositionIsValid(record)) return false;
   if ((record.recordFlags & ~kCampaignComplete) != 0) return false;
-  return record.moveCount >= 0;
+  return InRange(record.moveCount, 0, kCountLimit);
 }
 
 bool PrefsAreValid(const Prefs& settings) {

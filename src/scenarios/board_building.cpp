@@ -52,7 +52,7 @@ void FillColumn(int column, int32_t location) {
 void AdvanceColumn(int column) {
   Column& c = game.columns[column];
   // drawnCount goes up first so the new top square's position is drawnCount + 7.
-  c.drawnCount += 1;
+  c.drawnCount = AddCapped(c.drawnCount, 1);
   for (int row = kBoardRows - 1; row >= 1; --row) c.squares[row] = c.squares[row - 1];
   c.squares[0] = DrawEncounter(column);
 }

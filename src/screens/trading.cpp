@@ -143,7 +143,7 @@ void BuyOffer(int offer) {
     return;
   }
   LockScreen();
-  game.stats[o.stat] += o.amount;
+  game.stats[o.stat] = AddCapped(game.stats[o.stat], o.amount);
   DrawOfferRow(offer);
   game.stats[Stat::Gold] -= o.price;
   DrawGoldPanel();
