@@ -9,6 +9,7 @@
 #include "play/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "scenarios/board_building.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
 
@@ -186,6 +187,30 @@ TEST_F(AutoplayerTest, EqualColumnsPlayTheLeftOne) {
   EXPECT_EQ(game.moveCount, 1);
   EXPECT_EQ(game.columns[1].drawnCount, 1);
   EXPECT_EQ(game.columns[4].drawnCount, 0);
+}
+
+// Grief alone: the ghost at the bottom of column 3 flees into the Empty
+// beside it, and from there back again, while neither column moves on. The
+// autoplayer stops where it has already been, also when called again.
+TEST_F(AutoplayerTest, AGhostFleeingBackAndForthEndsThePlay) {
+  AllowFreeRolls(5);
+  prefs.autoplayFlags = kSwitchGrief;
+  game.stats[Stat::Health] = 5;
+  OpenColumn(3, {E, E, E, E, E, Enc::Door, Enc::Ghost});
+  OpenColumn(4, {E, E, E, E, E, Enc::Door, E});
+  RunAutoplayer();
+  EXPECT_EQ(game.moveCount, 2);
+  EXPECT_EQ(game.columns[3].squares[6], Enc::Ghost);
+  EXPECT_EQ(game.columns[4].squares[6], E);
+  RunAutoplayer();
+  EXPECT_EQ(game.moveCount, 2);
+
+  // A column that moves on starts afresh: the same ghost plays again.
+  AdvanceColumn(4);
+  game.columns[4].squares[6] = E;
+  game.columns[4].squares[5] = Enc::Door;
+  RunAutoplayer();
+  EXPECT_EQ(game.moveCount, 4);
 }
 
 struct CancelCase {

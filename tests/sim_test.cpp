@@ -148,4 +148,20 @@ TEST_F(SimTest, UnwritableCsvFails) {
   EXPECT_NE(r.err.find("cannot write"), std::string::npos) << r.err;
 }
 
+// A ghost fleeing back and forth once kept some games going until the cap;
+// the autoplayer now stops itself, under every mask of switches.
+TEST_F(SimTest, NoGameRunsIntoTheMoveCap) {
+  for (int mask = 0; mask <= 31; ++mask) {
+    SimRun r = RunSim("--all --games 30 --verbose --switches " + std::to_string(mask));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    size_t lines = 0;
+    for (size_t at = r.out.find("over the move cap "); at != std::string::npos;
+         at = r.out.find("over the move cap ", at + 1)) {
+      ++lines;
+      EXPECT_EQ(r.out.compare(at, 20, "over the move cap 0\n"), 0) << "mask " << mask << ":\n" << r.out;
+    }
+    EXPECT_EQ(lines, 7u) << "mask " << mask << ": one line per scenario";
+  }
+}
+
 }  // namespace

@@ -42,6 +42,7 @@ void GriefPass(AutoplayerMove& turn, const int eye[kBoardColumns]) {
 AutoplayerMove AutoplayerTurn() {
   AutoplayerMove turn;
   if ((prefs.autoplayFlags & kPlaySwitches) == 0) return turn;
+  if (RepeatsAPosition()) return turn;
   bool finished = IsScenarioWon() != 0;
   int eye[kBoardColumns];
   for (int col = 0; col < kBoardColumns; ++col) eye[col] = HypnoEyeRow(col);

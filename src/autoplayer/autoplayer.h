@@ -56,8 +56,15 @@ struct AutoplayerMove {
   int targetRow = -1;
 };
 // Rates the board, chooses and makes one move with its upkeep, showing the
-// chosen square first. Does nothing when no play switch is on.
+// chosen square first. Does nothing when no play switch is on, nor when the
+// position repeats (RepeatsAPosition).
 AutoplayerMove AutoplayerTurn();
+// True when the board, the hero and the switches are as they were at an
+// earlier turn since the last square was met for good (a column moved on or
+// finished): the autoplayer then stops. Records the position otherwise.
+bool RepeatsAPosition();
+// Forgets every position recorded (a new run).
+void ForgetAutoplayerPositions();
 void RateSquares();  // fills ratings for the current board and hero
 bool CategoryAllowed(int32_t category);
 int32_t ColumnValue(int col);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplayer/autoplayer.h"
 #include "build_info.h"
 #include "play/autoplay.h"
 #include "play/board_view.h"
@@ -206,6 +207,7 @@ void ResetRunState() {
   pressedTarget = -1;
   clickedButton = -1;
   ForgetHover();
+  ForgetAutoplayerPositions();
   goldTile = 3;
 }
 
