@@ -83,8 +83,8 @@ inline std::string CheckLoadedBoard() {
 }
 
 // Runs one input. Returns "" when every property holds, else what broke.
-// `bothTaken` tells whether the pair was accepted.
-inline std::string CheckInput(const uint8_t* data, size_t size, bool* bothTaken = nullptr) {
+// `taken` tells which of the two files were accepted.
+inline std::string CheckInput(const uint8_t* data, size_t size, LoadedFiles* taken = nullptr) {
   Bytes gameBytes;
   Bytes settingsBytes;
   SplitInput(data, size, gameBytes, settingsBytes);
@@ -104,7 +104,7 @@ inline std::string CheckInput(const uint8_t* data, size_t size, bool* bothTaken 
   } else if (EncodePrefs() != sentinelPrefs) {
     return "a refused settings file changed the settings";
   }
-  if (bothTaken != nullptr) *bothTaken = gameTaken && prefsTaken;
+  if (taken != nullptr) *taken = {gameTaken, prefsTaken};
   if (!gameTaken || !prefsTaken) return "";
   return CheckLoadedBoard();
 }

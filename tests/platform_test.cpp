@@ -1,7 +1,9 @@
 // Files on disk and the headless backend's scripted world.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "test_support.h"
 
 namespace {
 
@@ -40,8 +43,27 @@ TEST(PathTest, JoinPathAddsOneSeparator) {
   EXPECT_EQ(JoinPath("", "b"), "b");
 }
 
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+bool Commit(const fs::path& folder, const std::vector<FileWrite>& files) {
+  std::string why;
+  const bool done = CommitFiles(folder.string(), files, why);
+  EXPECT_EQ(why.empty(), done) << why;
+  return done;
+}
+
+Bytes Read(const std::string& path, size_t size) {
+  Bytes back = {9, 9};
+  EXPECT_TRUE(ReadFileOfSize(path, size, back)) << path;
+  return back;
+}
+
+}  // namespace
+
 TEST_F(FilesTest, FileExistsOnlyForRegularFiles) {
-  ASSERT_TRUE(WriteFileAtomically(In("f.dat"), {1, 2, 3}));
+  ASSERT_TRUE(Commit(folder, {{"f.dat", {1, 2, 3}}}));
   EXPECT_TRUE(FileExists(In("f.dat")));
   EXPECT_FALSE(FileExists(In("missing.dat")));
   EXPECT_FALSE(FileExists(folder.string()));
@@ -52,53 +74,106 @@ TEST_F(FilesTest, MakeFolderIsTrueWhenTheFolderIsThereAfterwards) {
   EXPECT_TRUE(fs::is_directory(In("Data")));
   EXPECT_TRUE(MakeFolder(In("Data")));  // already there
   EXPECT_FALSE(MakeFolder(In("no/such/parent")));
-  ASSERT_TRUE(WriteFileAtomically(In("plain"), {0}));
+  ASSERT_TRUE(Commit(folder, {{"plain", {0}}}));
   EXPECT_FALSE(MakeFolder(In("plain")));  // a file of that name is no folder
 }
 
-TEST_F(FilesTest, ReadWholeFileGivesBackWhatWasWritten) {
-  std::vector<uint8_t> data(10000);
+TEST_F(FilesTest, ReadFileOfSizeReadsOnlyAFileOfThatSize) {
+  Bytes data(10000);
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
-  ASSERT_TRUE(WriteFileAtomically(In("big.dat"), data));
-  std::vector<uint8_t> back = {9, 9};
-  ASSERT_TRUE(ReadWholeFile(In("big.dat"), back));
-  EXPECT_EQ(back, data);
-  EXPECT_FALSE(ReadWholeFile(In("missing.dat"), back));
-  EXPECT_FALSE(ReadWholeFile(folder.string(), back));
+  ASSERT_TRUE(Commit(folder, {{"big.dat", data}}));
+  EXPECT_EQ(Read(In("big.dat"), 10000), data);
+  for (size_t size : {size_t{9999}, size_t{10001}, size_t{0}}) {
+    Bytes back = {9, 9};
+    EXPECT_FALSE(ReadFileOfSize(In("big.dat"), size, back)) << size;
+    EXPECT_EQ(back, (Bytes{9, 9})) << size;
+  }
+  Bytes back;
+  EXPECT_FALSE(ReadFileOfSize(In("missing.dat"), 1, back));
+  EXPECT_FALSE(ReadFileOfSize(folder.string(), 0, back));
 }
 
-TEST_F(FilesTest, AtomicWriteReplacesTheOldFileWhole) {
-  ASSERT_TRUE(WriteFileAtomically(In("save.dat"), std::vector<uint8_t>(100, 0xAA)));
-  ASSERT_TRUE(WriteFileAtomically(In("save.dat"), {1, 2, 3}));
-  std::vector<uint8_t> back;
-  ASSERT_TRUE(ReadWholeFile(In("save.dat"), back));
-  EXPECT_EQ(back, (std::vector<uint8_t>{1, 2, 3}));  // no tail of the longer old file
-  EXPECT_EQ(EntriesInFolder(), 1u);                   // no temporary file left behind
+TEST_F(FilesTest, CommitReplacesTheOldFilesWhole) {
+  ASSERT_TRUE(Commit(folder, {{"a.dat", Bytes(100, 0xAA)}, {"b.dat", Bytes(50, 0xBB)}}));
+  ASSERT_TRUE(Commit(folder, {{"a.dat", {1, 2, 3}}, {"b.dat", {4}}}));
+  EXPECT_EQ(Read(In("a.dat"), 3), (Bytes{1, 2, 3}));  // no tail of the longer old file
+  EXPECT_EQ(Read(In("b.dat"), 1), (Bytes{4}));
+  EXPECT_EQ(EntriesInFolder(), 2u);  // no temporary and no marker left behind
 }
 
-TEST_F(FilesTest, FailedWriteLeavesTheOldFileIntactAndNoTemporary) {
-  ASSERT_TRUE(WriteFileAtomically(In("save.dat"), {7, 7, 7}));
-  // Make the disk "full" for this process: writes past 1 KB fail.
+TEST_F(FilesTest, FailedCommitLeavesEveryOldFileIntactAndNothingElse) {
+  ASSERT_TRUE(Commit(folder, {{"a.dat", {7, 7, 7}}, {"b.dat", {8}}}));
+  // Make the disk "full" for this process: writes past 1 KB fail, so the
+  // second file cannot be written after the first was.
   rlimit old;
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   rlimit small = old;
   small.rlim_cur = 1024;
   auto oldSignal = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  bool written = WriteFileAtomically(In("save.dat"), std::vector<uint8_t>(64 * 1024, 1));
+  std::string why;
+  bool written = CommitFiles(folder.string(), {{"a.dat", {1}}, {"b.dat", Bytes(64 * 1024, 1)}}, why);
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, oldSignal);
 
   EXPECT_FALSE(written);
-  std::vector<uint8_t> back;
-  ASSERT_TRUE(ReadWholeFile(In("save.dat"), back));
-  EXPECT_EQ(back, (std::vector<uint8_t>{7, 7, 7}));
-  EXPECT_EQ(EntriesInFolder(), 1u);
+  EXPECT_NE(why.find("b.dat.new"), std::string::npos) << why;
+  EXPECT_EQ(Read(In("a.dat"), 3), (Bytes{7, 7, 7}));
+  EXPECT_EQ(Read(In("b.dat"), 1), (Bytes{8}));
+  EXPECT_EQ(EntriesInFolder(), 2u);
 }
 
-TEST_F(FilesTest, WriteIntoAMissingFolderFails) {
-  EXPECT_FALSE(WriteFileAtomically(In("nowhere/save.dat"), {1}));
+TEST_F(FilesTest, CommitIntoAMissingFolderFails) {
+  std::string why;
+  EXPECT_FALSE(CommitFiles(In("nowhere"), {{"save.dat", {1}}}, why));
+  EXPECT_FALSE(why.empty());
   EXPECT_FALSE(fs::exists(In("nowhere")));
+}
+
+// What a save stopped part-way leaves, and what the next start makes of it.
+TEST_F(FilesTest, RecoveryFinishesAMarkedCommitAndClearsEverythingElse) {
+  struct Case {
+    const char* name;
+    std::string marker;  // empty: none
+    Bytes a, b;          // a.dat and b.dat afterwards
+  };
+  const Case cases[] = {
+      {"no marker: the temporaries are dropped", "", {1}, {2}},
+      {"a whole marker: the renames are finished", "a.dat\nb.dat\nend\n", {3}, {4}},
+      {"a marker cut short: dropped", "a.dat\nb.d", {1}, {2}},
+      {"a marker without its end: dropped", "a.dat\nb.dat\n", {1}, {2}},
+      {"a marker naming another file: dropped", "a.dat\n../x\nend\n", {1}, {2}},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // Plain writes, apart from the code under test.
+    WriteBytes(In("a.dat"), {1});
+    WriteBytes(In("b.dat"), {2});
+    WriteBytes(In("a.dat.new"), {3});
+    WriteBytes(In("b.dat.new"), {4});
+    if (!c.marker.empty()) WriteBytes(In("a.dat.commit"), Bytes(c.marker.begin(), c.marker.end()));
+    // Left by older versions, which named their temporaries at random.
+    WriteBytes(In("a.dat.Xy12Zq"), {5});
+    WriteBytes(In("notes.txt"), {6});
+    RecoverFiles(folder.string(), {"a.dat", "b.dat"});
+    EXPECT_EQ(Read(In("a.dat"), 1), c.a) << c.name;
+    EXPECT_EQ(Read(In("b.dat"), 1), c.b) << c.name;
+    EXPECT_TRUE(fs::exists(In("notes.txt"))) << c.name << ": not a file of ours";
+    EXPECT_EQ(EntriesInFolder(), 3u) << c.name;
+  }
+}
+
+TEST_F(FilesTest, AFolderHeldElsewhereCannotBeHeld) {
+  EXPECT_TRUE(HoldFolder(In("missing")));  // nothing there to guard
+  // Another holder: an open of its own, as another process makes.
+  const int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_FALSE(HoldFolder(folder.string()));
+  ::close(other);
+  EXPECT_TRUE(HoldFolder(folder.string()));
+  EXPECT_TRUE(HoldFolder(folder.string()));  // already held by this process
 }
 
 // The headless backend ---------------------------------------------------------

@@ -32,11 +32,11 @@ std::vector<fs::path> Inputs(const fs::path& folder) {
 // Returns whether the pair was taken.
 bool Replay(const fs::path& path) {
   const Bytes input = ReadBytes(path);
-  bool taken = false;
+  LoadedFiles taken;
   EXPECT_EQ(saved_files_check::CheckInput(input.data(), input.size(), &taken), "") << path;
 
   // The same pair as files on disk: LoadSavedFiles takes exactly what the
-  // decoders take, and takes it as they do.
+  // decoders take, each file on its own, and takes it as they do.
   const Bytes decodedGame = EncodeGameRecord();
   const Bytes decodedPrefs = EncodePrefs();
   Bytes gameBytes;
@@ -49,11 +49,13 @@ bool Replay(const fs::path& path) {
   saved_files_check::SetUpSentinel();
   const Bytes sentinelGame = EncodeGameRecord();
   const Bytes sentinelPrefs = EncodePrefs();
-  EXPECT_EQ(LoadSavedFiles(), taken) << path;
-  EXPECT_EQ(EncodeGameRecord(), taken ? decodedGame : sentinelGame) << path;
-  EXPECT_EQ(EncodePrefs(), taken ? decodedPrefs : sentinelPrefs) << path;
+  const LoadedFiles loaded = LoadSavedFiles();
+  EXPECT_EQ(loaded.game, taken.game) << path;
+  EXPECT_EQ(loaded.settings, taken.settings) << path;
+  EXPECT_EQ(EncodeGameRecord(), taken.game ? decodedGame : sentinelGame) << path;
+  EXPECT_EQ(EncodePrefs(), taken.settings ? decodedPrefs : sentinelPrefs) << path;
   fs::remove_all(folder);
-  return taken;
+  return taken.game && taken.settings;
 }
 
 }  // namespace

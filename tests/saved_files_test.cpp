@@ -1,5 +1,10 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -12,7 +17,9 @@
 #include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/play_state.h"
+#include "view/screen.h"
 #include "platform/canvas.h"
+#include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/encounters.h"
@@ -28,17 +35,26 @@
 using Bytes = std::vector<uint8_t>;
 using SavedFilesTest = GameTest;
 
-// A save that dies just before its rename, as a crash or a power cut would
-// stop it. The game reaches rename() only through WriteFileAtomically, so the
-// test program puts its own rename in front of the C library's: while
-// `dieAtRename` is set it ends the process on the spot, otherwise it does
-// what the library does.
+// A save stopped part-way, as a crash or a kill would stop it. The game
+// reaches rename(), fsync() and unlink() only through its file code, so the
+// test program puts its own in front of the C library's: once `stepsLeft`
+// such calls have been made the process ends on the spot, before the next;
+// while it is -1 they do what the library does.
 namespace {
-bool dieAtRename = false;
-}
+int stepsLeft = -1;
+bool StopHere() { return stepsLeft >= 0 && stepsLeft-- == 0; }
+}  // namespace
 extern "C" int rename(const char* from, const char* to) noexcept {
-  if (dieAtRename) ::_exit(0);
+  if (StopHere()) ::_exit(0);
   return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+extern "C" int fsync(int fd) noexcept {
+  if (StopHere()) ::_exit(0);
+  return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+extern "C" int unlink(const char* path) noexcept {
+  if (StopHere()) ::_exit(0);
+  return ::unlinkat(AT_FDCWD, path, 0);
 }
 
 namespace {
@@ -113,15 +129,23 @@ void SetUpOtherState() {
   prefs.currentScreen = Screen::Help;
 }
 
-// A load that must be refused: over a state unlike the saved one, it returns
-// false and leaves game and prefs as they were.
-void ExpectRefused(const std::string& why) {
+bool BothLoaded() {
+  const LoadedFiles loaded = LoadSavedFiles();
+  return loaded.game && loaded.settings;
+}
+
+// A load over a state unlike the saved one: a file that must be refused
+// leaves its record as it was, and a good one beside it is taken all the
+// same, as `taken` expects.
+void ExpectRefused(const std::string& why, const LoadedFiles& taken = {}) {
   SetUpOtherState();
   const GameRecord before = game;
   const Prefs beforePrefs = prefs;
-  EXPECT_FALSE(LoadSavedFiles()) << why;
-  EXPECT_TRUE(SameGame(game, before)) << why;
-  EXPECT_TRUE(SamePrefs(prefs, beforePrefs)) << why;
+  const LoadedFiles loaded = LoadSavedFiles();
+  EXPECT_EQ(loaded.game, taken.game) << why;
+  EXPECT_EQ(loaded.settings, taken.settings) << why;
+  EXPECT_EQ(SameGame(game, before), !taken.game) << why;
+  EXPECT_EQ(SamePrefs(prefs, beforePrefs), !taken.settings) << why;
 }
 
 }  // namespace
@@ -199,7 +223,7 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   ResetGameState();
   SetDefaultSettings();
   prefs.scenarioOver = false;
-  ASSERT_TRUE(LoadSavedFiles());
+  ASSERT_TRUE(BothLoaded());
   EXPECT_TRUE(SameGame(game, savedGame));
   EXPECT_TRUE(SamePrefs(prefs, savedPrefs));
   FillRect(0, 0, 407, 487, 0xFF123456);
@@ -211,7 +235,7 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), settingsBytes);
 }
 
-TEST_F(SavedFilesTest, WithoutBothFilesNothingIsRead) {
+TEST_F(SavedFilesTest, AMissingFileCostsOnlyItself) {
   struct Case {
     const char* name;
     bool keepGame;
@@ -225,7 +249,7 @@ TEST_F(SavedFilesTest, WithoutBothFilesNothingIsRead) {
     SaveFiles();
     if (!c.keepGame) std::filesystem::remove(folder + "Data/DGDP.dat");
     if (!c.keepSettings) std::filesystem::remove(folder + "Data/DGDG.dat");
-    ExpectRefused(c.name);
+    ExpectRefused(c.name, {c.keepGame, c.keepSettings});
   }
   // And no Data folder at all.
   MakeTempProgramFolder("nodata");
@@ -324,14 +348,15 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
   };
   AllowFreeRolls(11);
   const GoodFiles good = SaveGoodFiles("damaged");
+  // Each file is judged on its own: the undamaged one beside it is taken.
   for (const Damage& d : damages) {
     WriteWith(good, d);
-    ExpectRefused(d.name);
+    ExpectRefused(d.name, {d.file != kGame, d.file != kSettings});
   }
   // The undamaged pair still loads, so each refusal above is its damage's.
   WriteBytes(good.folder + "Data/DGDP.dat", good.game);
   WriteBytes(good.folder + "Data/DGDG.dat", good.settings);
-  EXPECT_TRUE(LoadSavedFiles());
+  EXPECT_TRUE(BothLoaded());
 }
 
 // What the game itself can leave behind, or never reads, is taken.
@@ -369,7 +394,7 @@ TEST_F(SavedFilesTest, StatesTheGameCanReachAreTaken) {
   for (const Damage& d : accepted) {
     const auto [gameBytes, settingsBytes] = WriteWith(good, d);
     SetUpOtherState();
-    ASSERT_TRUE(LoadSavedFiles()) << d.name;
+    ASSERT_TRUE(BothLoaded()) << d.name;
     // Written back, the files are the same bytes again.
     SaveFiles();
     EXPECT_EQ(ReadBytes(good.folder + "Data/DGDP.dat"), gameBytes) << d.name;
@@ -402,7 +427,7 @@ TEST_F(SavedFilesTest, UnreadBytesAreCarriedOrCleanedAsTheirFieldSays) {
   WriteBytes(folder + "Data/DGDP.dat", gameBytes);
   WriteBytes(folder + "Data/DGDG.dat", settingsBytes);
   SetUpOtherState();
-  ASSERT_TRUE(LoadSavedFiles());
+  ASSERT_TRUE(BothLoaded());
   EXPECT_EQ(game.columns[7].location, 77);
   EXPECT_EQ(prefs.reserved1, 0);
   SaveFiles();
@@ -441,12 +466,12 @@ TEST_F(SavedFilesTest, CountsAtTheLimitStayThereThroughPlayAndComeBack) {
     c.setUp();
     SaveFiles();
     SetUpOtherState();
-    ASSERT_TRUE(LoadSavedFiles()) << c.name;
+    ASSERT_TRUE(BothLoaded()) << c.name;
     c.play();
     EXPECT_EQ(c.count(), c.expected) << c.name;
     SaveFiles();
     SetUpOtherState();
-    EXPECT_TRUE(LoadSavedFiles()) << c.name << ": the game saved after play is refused";
+    EXPECT_TRUE(BothLoaded()) << c.name << ": the game saved after play is refused";
   }
   // Every count at the limit over a single move: more than a score can show.
   for (int s = 0; s < kStatCount; ++s) game.stats[s] = kCountLimit;
@@ -454,48 +479,178 @@ TEST_F(SavedFilesTest, CountsAtTheLimitStayThereThroughPlayAndComeBack) {
   EXPECT_EQ(Score(), INT32_MAX);
 }
 
-TEST_F(SavedFilesTest, ASaveStoppedBeforeItsRenameLeavesTheOldFilesWhole) {
-  AllowFreeRolls(19);
-  const std::string folder = MakeTempProgramFolder("stopped");
-  SetUpThirdScenarioOfBackAndForth();
-  SaveFiles();
-  const GameRecord oldGame = game;
-  const Prefs oldPrefs = prefs;
-  const Bytes oldGameBytes = ReadBytes(folder + "Data/DGDP.dat");
-  const Bytes oldSettingsBytes = ReadBytes(folder + "Data/DGDG.dat");
-
-  // The next save has something new to write, and dies at its first rename.
-  game.moveCount = 158;
-  game.stats[Stat::Gold] = 1;
-  prefs.gameSpeed = 1;
-  const Bytes newGameBytes = EncodeGameRecord();
-  EXPECT_EXIT(
-      {
-        dieAtRename = true;
-        SaveFiles();
-        ::_exit(1);  // not reached when the save goes through rename
-      },
-      ::testing::ExitedWithCode(0), "");
-
-  EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), oldGameBytes);
-  EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), oldSettingsBytes);
-  // The new game file was written whole to its temporary, which is left
-  // behind beside the old one and does not disturb the next start.
+// Every file in the Data folder other than the two saved files.
+std::vector<std::string> OtherFiles(const std::string& folder) {
   std::vector<std::string> others;
-  for (const auto& entry : std::filesystem::directory_iterator(folder + "Data")) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (name != "DGDP.dat" && name != "DGDG.dat") others.push_back(name);
   }
-  ASSERT_EQ(others.size(), 1u);
-  EXPECT_EQ(others[0].rfind("DGDP.dat", 0), 0u) << others[0];
-  EXPECT_EQ(ReadBytes(folder + "Data/" + others[0]), newGameBytes);
-  SetUpOtherState();
-  ASSERT_TRUE(LoadSavedFiles());
-  EXPECT_TRUE(SameGame(game, oldGame));
-  EXPECT_TRUE(SamePrefs(prefs, oldPrefs));
+  return others;
+}
 
-  // A save that goes through replaces both files.
-  game.moveCount = 158;
+// Stopped after each step in turn, a save leaves, once the next start has
+// read the files, either the whole old pair or the whole new one, and
+// nothing else beside them.
+TEST_F(SavedFilesTest, ASaveStoppedAtAnyStepLeavesTheOldPairOrTheNew) {
+  AllowFreeRolls(19);
+  const std::string folder = MakeTempProgramFolder("stopped");
+  const std::string data = folder + "Data/";
+  SetUpThirdScenarioOfBackAndForth();
   SaveFiles();
-  EXPECT_EQ(IntAt(ReadBytes(folder + "Data/DGDP.dat"), 476), 158);
+  const Bytes oldGame = ReadBytes(data + "DGDP.dat");
+  const Bytes oldSettings = ReadBytes(data + "DGDG.dat");
+  game.moveCount = 158;
+  game.stats[Stat::Gold] = 1;
+  prefs.gameSpeed = 1;
+  const GameRecord newRecord = game;
+  const Prefs newPrefs = prefs;
+  const Bytes newGame = EncodeGameRecord();
+  const Bytes newSettings = EncodePrefs();
+
+  bool oldSeen = false;
+  bool newSeen = false;
+  for (int step = 0;; ++step) {
+    ASSERT_LT(step, 50) << "the save never went through";
+    WriteBytes(data + "DGDP.dat", oldGame);
+    WriteBytes(data + "DGDG.dat", oldSettings);
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      game = newRecord;
+      prefs = newPrefs;
+      stepsLeft = step;
+      SaveFiles();
+      ::_exit(1);  // the save went through without being stopped
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool wentThrough = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+
+    // The next start.
+    LoadSavedFiles();
+    const bool isOld = ReadBytes(data + "DGDP.dat") == oldGame && ReadBytes(data + "DGDG.dat") == oldSettings;
+    const bool isNew = ReadBytes(data + "DGDP.dat") == newGame && ReadBytes(data + "DGDG.dat") == newSettings;
+    EXPECT_TRUE(isOld || isNew) << "stopped after " << step << " steps: old and new files mixed";
+    EXPECT_EQ(OtherFiles(data), std::vector<std::string>{}) << "stopped after " << step << " steps";
+    oldSeen = oldSeen || isOld;
+    newSeen = newSeen || isNew;
+    if (wentThrough) {
+      EXPECT_TRUE(isNew);
+      break;
+    }
+  }
+  // Stops fell both before the commit marker and after it.
+  EXPECT_TRUE(oldSeen);
+  EXPECT_TRUE(newSeen);
+}
+
+// Where a file is missing or damaged, or the two disagree, the start takes
+// the reading that can be played.
+TEST_F(SavedFilesTest, TheStartSettlesWhatTheFilesSay) {
+  struct Case {
+    const char* name;
+    LoadedFiles loaded;
+    bool over;           // scenarioOver in the settings loaded
+    bool everyFinished;  // the board's columns all finished
+    int32_t screen;      // currentScreen afterwards
+    bool overAfter;
+    int32_t speed;       // gameSpeed afterwards: 5 kept, 2 the default
+  };
+  const Case cases[] = {
+      {"good game, damaged settings: the board is resumed", {true, false}, false, false, Screen::Play, false, 2},
+      {"damaged game, good settings: a new game is chosen", {false, true}, true, false, Screen::SelectGame, false, 5},
+      {"a finished scenario's bit over a board in play", {true, true}, true, false, Screen::Play, false, 5},
+      {"a finished scenario still showing its result", {true, true}, true, true, Screen::Play, true, 5},
+      {"neither: the first start", {false, false}, false, false, Screen::SelectGame, false, 2},
+  };
+  for (const Case& c : cases) {
+    StartCase();
+    AllowFreeRolls(29);
+    SetUpThirdScenarioOfBackAndForth();
+    for (int col = 0; col < kBoardColumns; ++col)
+      game.columns[col].columnFlags = c.everyFinished || col == 4 ? kColumnFinished : 0;
+    prefs.scenarioOver = c.over;
+    const GameRecord before = game;
+    SettleLoadedFiles(c.loaded);
+    EXPECT_EQ(prefs.currentScreen, c.screen) << c.name;
+    EXPECT_EQ(prefs.scenarioOver, c.overAfter) << c.name;
+    EXPECT_EQ(prefs.gameSpeed, c.speed) << c.name;
+    EXPECT_TRUE(SameGame(game, before)) << c.name;
+  }
+}
+
+// A file of any other size than its record's is damaged, and is not read:
+// a huge one costs neither memory nor time, and the other file is taken.
+TEST_F(SavedFilesTest, AFileOfAnAbsurdSizeIsNotRead) {
+  AllowFreeRolls(31);
+  const GoodFiles good = SaveGoodFiles("absurd");
+  const uintmax_t gib = uintmax_t{1} << 30;
+  struct Case {
+    const char* file;
+    uintmax_t size;
+    LoadedFiles taken;
+  };
+  const Case cases[] = {{"DGDP.dat", gib, {false, true}}, {"DGDG.dat", 6 * gib, {true, false}}};
+  for (const Case& c : cases) {
+    WriteBytes(good.folder + "Data/DGDP.dat", good.game);
+    WriteBytes(good.folder + "Data/DGDG.dat", good.settings);
+    std::filesystem::resize_file(good.folder + "Data/" + c.file, c.size);  // sparse: no disk used
+    ExpectRefused(std::string(c.file) + " of " + std::to_string(c.size) + " bytes", c.taken);
+  }
+}
+
+// A save that fails is said on standard error and ends the program with 1:
+// a Data folder that cannot be made, and a full disk.
+TEST_F(SavedFilesTest, AFailedSaveIsSaidAndEndsWithOne) {
+  AllowFreeRolls(37);
+  const std::string folder = MakeTempProgramFolder("failed");
+  SetUpThirdScenarioOfBackAndForth();
+  WriteBytes(folder + "Data", {1});  // a file where the folder should be
+  QueueKey(kKeyEnter);  // closes the notice
+  EXPECT_FALSE(ShutDown());
+  ASSERT_EQ(PanelsSeen().size(), 1u);
+  EXPECT_EQ(PanelsSeen()[0].title, "Not saved");
+  EXPECT_EQ(PanelsSeen()[0].text.rfind("The game could not be saved: cannot make the folder ", 0), 0u)
+      << PanelsSeen()[0].text;
+  LoadTiles();  // ShutDown freed them
+  QueueKey(kKeyEnter);
+  EXPECT_EXIT(ExitGame(), ::testing::ExitedWithCode(1), "could not be saved \\(cannot make the folder");
+  std::filesystem::remove(folder + "Data");
+  SaveFiles();
+  const Bytes oldGame = ReadBytes(folder + "Data/DGDP.dat");
+  game.moveCount = 999;
+  EXPECT_EXIT(
+      {
+        // Writes past 300 bytes fail: the 484 of the game file cannot be
+        // written, the message still can.
+        rlimit small;
+        small.rlim_cur = small.rlim_max = 300;
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        QueueKey(kKeyEnter);
+        ExitGame();
+      },
+      ::testing::ExitedWithCode(1), "could not be saved \\(cannot write .*DGDP.dat.new");
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), oldGame);
+  EXPECT_EQ(OtherFiles(folder + "Data/"), std::vector<std::string>{});
+}
+
+// A second copy started on the same files says so and ends with 1 before it
+// touches anything: not even what a stopped save left is cleared.
+TEST_F(SavedFilesTest, ASecondRunningCopyIsRefusedAndChangesNothing) {
+  AllowFreeRolls(41);
+  const std::string folder = MakeTempProgramFolder("second");
+  SetUpThirdScenarioOfBackAndForth();
+  SaveFiles();
+  WriteBytes(folder + "Data/DGDP.dat.new", {1, 2, 3});
+  // The first copy, holding the folder as a running game does.
+  const int first = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(1), "already running");
+  ::close(first);
+  EXPECT_EQ(OtherFiles(folder + "Data/"), std::vector<std::string>{"DGDP.dat.new"});
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), EncodeGameRecord());
+  EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), EncodePrefs());
 }

@@ -70,7 +70,9 @@ TEST_F(ScaleFileTest, ShutDownRemembersOnlyAScaleThePlayerChose) {
 
 TEST_F(ScaleFileTest, TheScaleFileLeavesTheSavedFilesAlone) {
   ASSERT_TRUE(SaveScaleFile(3));
-  EXPECT_FALSE(LoadSavedFiles());  // still none of the two
+  const LoadedFiles loaded = LoadSavedFiles();  // still none of the two
+  EXPECT_FALSE(loaded.game);
+  EXPECT_FALSE(loaded.settings);
   EXPECT_FALSE(fs::exists(GameFilePath()));
   EXPECT_FALSE(fs::exists(SettingsFilePath()));
 }

@@ -220,10 +220,9 @@ TEST_F(SelectGameDeathTest, EscEndsTheProgramAfterWritingBothFiles) {
       },
       ::testing::ExitedWithCode(0), "");
   std::vector<uint8_t> gameBytes, settingsBytes;
-  ASSERT_TRUE(ReadWholeFile(gameFile, gameBytes));
-  ASSERT_TRUE(ReadWholeFile(settingsFile, settingsBytes));
-  EXPECT_EQ(gameBytes.size(), static_cast<size_t>(kGameFileSize));
-  EXPECT_EQ(settingsBytes.size(), static_cast<size_t>(kSettingsFileSize));
+  // Each file whole, of its own size.
+  ASSERT_TRUE(ReadFileOfSize(gameFile, kGameFileSize, gameBytes));
+  ASSERT_TRUE(ReadFileOfSize(settingsFile, kSettingsFileSize, settingsBytes));
   ASSERT_TRUE(DecodePrefs(settingsBytes));
   EXPECT_EQ(prefs.currentScreen, Screen::SelectGame);
   EXPECT_STREQ(prefs.chosenHeroName, "Alistair");

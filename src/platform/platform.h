@@ -110,8 +110,31 @@ bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
 int64_t FileSize(const std::string& path);  // -1 when not a regular file
 bool MakeFolder(const std::string& path);  // true when it exists afterwards
-// Reads the whole file. False when it cannot be opened.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
-// Writes to a temporary file in the same folder, flushes it to disk and
-// renames it over `path`, so a crash never leaves a half-written file.
-bool WriteFileAtomically(const std::string& path, const std::vector<uint8_t>& data);
+// Reads a regular file that holds exactly `size` bytes. Its size is looked
+// at first: a file of any other size is not read at all. False when the
+// file is missing, of another size or cannot be read.
+bool ReadFileOfSize(const std::string& path, size_t size, std::vector<uint8_t>& out);
+
+// Files that change together: a save of several files in one folder.
+struct FileWrite {
+  std::string name;  // a plain name within the folder
+  std::vector<uint8_t> bytes;
+};
+// Writes every file whole, or leaves every file as it was: each goes to a
+// temporary beside it, flushed to disk; then a commit marker (named after
+// the first file; a single file needs none) names them all; then each
+// temporary is renamed over its file and the marker is removed. A crash
+// before the marker is whole leaves the old files; after it, RecoverFiles
+// finishes the renames. False, with the reason in `why`, when the save did
+// not go through.
+bool CommitFiles(const std::string& folder, const std::vector<FileWrite>& files, std::string& why);
+// At start, before the files are read: finishes a commit of the files
+// named (the same list, in the same order) that a crash stopped after its
+// marker, and removes every temporary left of them (also those of older
+// versions of the program).
+void RecoverFiles(const std::string& folder, const std::vector<std::string>& names);
+// Holds `folder` for this process until it ends, so that one running copy
+// at a time uses the files there. False when another process holds it.
+// Holding it again is allowed; a folder that cannot be opened is no reason
+// to refuse.
+bool HoldFolder(const std::string& folder);

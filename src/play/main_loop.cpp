@@ -140,7 +140,44 @@ void ShowTitlePicture() {
   WaitForContinue("");
 }
 
+namespace {
+
+bool EveryColumnFinished() {
+  for (int col = 0; col < kBoardColumns; ++col)
+    if (!IsFinished(col)) return false;
+  return true;
+}
+
+}  // namespace
+
+// Each saved file is taken on its own; where one is missing or damaged, or
+// the two disagree, the start takes the reading that can be played.
+void SettleLoadedFiles(const LoadedFiles& loaded) {
+  if (!loaded.settings) {
+    SetDefaultSettings();
+    // The defaults open the select-game screen, which would start a new
+    // game over the good one: resume its board instead.
+    if (loaded.game) prefs.currentScreen = Screen::Play;
+  }
+  if (!loaded.game) {
+    // No game to resume: the select-game screen starts one, as at the first
+    // start. The game record is not played before that.
+    prefs.currentScreen = Screen::SelectGame;
+    prefs.scenarioOver = false;
+  } else if (prefs.scenarioOver && !EveryColumnFinished()) {
+    // Settings from another game than this board: its scenario-over bit
+    // would freeze a board that is still being played.
+    prefs.scenarioOver = false;
+  }
+}
+
 void StartProgram() {
+  // One running copy per saved files: a second would overwrite the first's
+  // at exit. Said before anything is opened or changed.
+  if (!HoldSavedFiles()) {
+    std::fprintf(stderr, "gloamdeck: the game is already running from this folder\n");
+    ExitProcess(1);
+  }
   UsePlayScreen();
   SetUpButtons();
   SeedRandomFromClock();
@@ -167,7 +204,7 @@ void StartProgram() {
   UnlockScreen();
   ShowTitlePicture();
   pressedTarget = -1;
-  if (!LoadSavedFiles()) SetDefaultSettings();
+  SettleLoadedFiles(LoadSavedFiles());
   if (prefs.currentScreen == Screen::SelectGame) RunSelectGameScreen();
   EnterPlayScreen();
 }
@@ -211,14 +248,22 @@ void ResetRunState() {
   goldTile = 3;
 }
 
-void ShutDown() {
+bool ShutDown() {
+  std::string why;
+  const bool saved = SaveFiles(&why);
+  if (!saved) {
+    // Everything played since the start would be lost without a word.
+    std::fprintf(stderr, "gloamdeck: the game could not be saved (%s)\n", why.c_str());
+    ShowNotice("Not saved", "The game could not be saved: " + why + ".");
+  }
   FreeTiles();
-  SaveFiles();
   // Its own small file: a failure there costs nothing of the game.
   SaveScaleFile(ChosenWindowScale());
+  return saved;
 }
 
 void ExitGame() {
-  ShutDown();
-  ExitProcess(0);
+  const bool saved = ShutDown();
+  CloseWindow();
+  ExitProcess(saved ? 0 : 1);
 }

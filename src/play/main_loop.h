@@ -2,14 +2,20 @@
 #pragma once
 
 #include "rules/prefs.h"  // SetDefaultSettings
+#include "play/saving.h"
 
 void StartProgram();
 // The title picture, then the wait for the player (at most 15 seconds).
 void ShowTitlePicture();
+// What the start makes of the files LoadSavedFiles took (or did not).
+void SettleLoadedFiles(const LoadedFiles& loaded);
 void RunMainLoop();
-void ShutDown();
-// ShutDown, then the end of the process with code 0: the one way out, from
-// the main loop, the select-game screen or a question closed by the window.
+// Saves; false (said on standard error and in the window) when the save
+// failed.
+bool ShutDown();
+// ShutDown, then the end of the process: the one way out, from the main
+// loop, the select-game screen or a question closed by the window. Ends
+// with 0, or with 1 when the save failed.
 [[noreturn]] void ExitGame();
 void EnterPlayScreen();
 void ReplayGame();

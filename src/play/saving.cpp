@@ -10,39 +10,58 @@
 #include "rules/prefs.h"
 #include "save/saved_files.h"
 
-std::string DataFolder() { return JoinPath(SavesFolder(), "Data"); }
+namespace {
 
 // "D" followed by the record's name.
-std::string GameFilePath() { return JoinPath(DataFolder(), std::string("D") + "GDP.dat"); }
-std::string SettingsFilePath() { return JoinPath(DataFolder(), std::string("D") + "GDG.dat"); }
+const char* const kGameFileName = "D" "GDP.dat";
+const char* const kSettingsFileName = "D" "GDG.dat";
 
-bool LoadSavedFiles() {
-  // 1. The folder.
-  const std::string gamePath = GameFilePath();
-  const std::string settingsPath = SettingsFilePath();
-  // 2. Both files, or neither is read.
-  if (!FileExists(gamePath) || !FileExists(settingsPath)) return false;
-  // 3 and 4. Read and check both before taking either, so that a good game
-  // file is never paired with the defaults, nor good settings with a
-  // half-taken game.
-  std::vector<uint8_t> gameBytes;
-  std::vector<uint8_t> settingsBytes;
-  if (!ReadWholeFile(gamePath, gameBytes) || !ReadWholeFile(settingsPath, settingsBytes)) return false;
-  GameRecord loadedGame{};
-  Prefs loadedPrefs{};
-  if (!DecodeGameRecordInto(gameBytes, loadedGame) || !DecodePrefsInto(settingsBytes, loadedPrefs)) return false;
-  game = loadedGame;
-  prefs = loadedPrefs;
+// Every file of a save, in the order they are written: one list, so that the
+// files written together are the files recovered together.
+std::vector<FileWrite> FilesToSave() {
+  return {{kGameFileName, EncodeGameRecord()}, {kSettingsFileName, EncodePrefs()}};
+}
+
+std::vector<std::string> SavedFileNames() {
+  std::vector<std::string> names;
+  for (const FileWrite& file : FilesToSave()) names.push_back(file.name);
+  return names;
+}
+
+}  // namespace
+
+std::string DataFolder() { return JoinPath(SavesFolder(), "Data"); }
+
+std::string GameFilePath() { return JoinPath(DataFolder(), kGameFileName); }
+std::string SettingsFilePath() { return JoinPath(DataFolder(), kSettingsFileName); }
+
+LoadedFiles LoadSavedFiles() {
+  // 1. The folder, and what a save stopped half-way left in it.
+  RecoverFiles(DataFolder(), SavedFileNames());
+  // 2 to 4. Each file on its own: a damaged settings file must not cost the
+  // game in progress, nor a damaged game the settings. A file of the wrong
+  // size is not read at all.
+  LoadedFiles loaded;
+  std::vector<uint8_t> bytes;
+  loaded.game = ReadFileOfSize(GameFilePath(), kGameFileSize, bytes) && DecodeGameRecord(bytes);
+  loaded.settings = ReadFileOfSize(SettingsFilePath(), kSettingsFileSize, bytes) && DecodePrefs(bytes);
   // 5.
-  return true;
+  return loaded;
 }
 
-void SaveFiles() {
+bool SaveFiles(std::string* why) {
+  std::string reason;
   // 1. The folder, made when missing: without it every game would be lost.
-  MakeFolder(DataFolder());
-  // 2 and 3. Each file goes to a temporary beside it and is renamed over the
-  // old one, so a crash while saving leaves the previous file whole. A
-  // failure is not reported: the program is on its way out.
-  WriteFileAtomically(GameFilePath(), EncodeGameRecord());
-  WriteFileAtomically(SettingsFilePath(), EncodePrefs());
+  const std::string folder = DataFolder();
+  bool saved = MakeFolder(folder);
+  if (!saved) reason = "cannot make the folder " + folder;
+  // 2 and 3. Both files change together or not at all, so a crash while
+  // saving never pairs a new game with old settings.
+  if (saved) saved = CommitFiles(folder, FilesToSave(), reason);
+  if (why != nullptr) *why = reason;
+  return saved;
 }
+
+// The Data folder may not be there yet (it is made at the first exit), so
+// the folder that holds it is claimed.
+bool HoldSavedFiles() { return HoldFolder(SavesFolder()); }

@@ -4,8 +4,22 @@
 #include <string>
 
 std::string DataFolder();  // SavesFolder() + "Data"
-bool LoadSavedFiles();     // true only when both files were found, whole and valid
-void SaveFiles();
+
+// Which files a load took. Each is judged on its own: taken when it is
+// there, of its size and valid; the record of a file not taken is left as
+// it was.
+struct LoadedFiles {
+  bool game = false;
+  bool settings = false;
+};
+// First finishes or clears what a save stopped by a crash left behind.
+LoadedFiles LoadSavedFiles();
+// Writes both files together, or neither. False, with the reason in `why`,
+// when the save did not go through.
+bool SaveFiles(std::string* why = nullptr);
+// Claims the saved files for this run; false when another running copy of
+// the game has them.
+bool HoldSavedFiles();
 
 // Full paths of the two files inside DataFolder().
 std::string GameFilePath();

@@ -4,7 +4,11 @@
 #include "platform/window_scale.h"
 #include "play/saving.h"
 
-std::string ScaleFilePath() { return JoinPath(DataFolder(), "scale.dat"); }
+namespace {
+const char kScaleFileName[] = "scale.dat";
+}
+
+std::string ScaleFilePath() { return JoinPath(DataFolder(), kScaleFileName); }
 
 std::vector<uint8_t> EncodeScale(int scale) {
   std::vector<uint8_t> bytes(kScaleFileSize, 0);
@@ -20,15 +24,17 @@ int DecodeScale(const std::vector<uint8_t>& bytes) {
 }
 
 int LoadScaleFile() {
-  const std::string path = ScaleFilePath();
+  // What a save stopped by a crash left of it.
+  RecoverFiles(DataFolder(), {kScaleFileName});
   // Anything but a four-byte file is not ours: do not read a large one.
   std::vector<uint8_t> bytes;
-  if (!FileExists(path) || FileSize(path) != kScaleFileSize || !ReadWholeFile(path, bytes)) return 0;
+  if (!ReadFileOfSize(ScaleFilePath(), kScaleFileSize, bytes)) return 0;
   return DecodeScale(bytes);
 }
 
 bool SaveScaleFile(int scale) {
   if (scale < 1 || scale > kMostScale) return true;
   MakeFolder(DataFolder());
-  return WriteFileAtomically(ScaleFilePath(), EncodeScale(scale));
+  std::string why;
+  return CommitFiles(DataFolder(), {{kScaleFileName, EncodeScale(scale)}}, why);
 }
