@@ -11,6 +11,7 @@
 
 #include "../fuzz/saved_files_check.h"
 #include "autoplayer/autoplayer.h"
+#include "play/autoplay.h"
 #include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/play_state.h"
