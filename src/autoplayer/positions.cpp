@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "autoplayer/autoplayer.h"
-#include "play/play_state.h"
+#include "rules/prefs.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 
@@ -42,8 +42,9 @@ Position CurrentPosition() {
 // moving on; from there the autoplayer would go round for ever. It stops
 // instead when it finds itself where it has been: nothing it can do has
 // changed anything. A column that advances or finishes (or a new board)
-// starts the record afresh, since no earlier position can come back.
-std::vector<Position> positionsSeen;
+// starts the record afresh, since no earlier position can come back. One
+// record per thread, like the game record it follows.
+thread_local std::vector<Position> positionsSeen;
 
 // Whether a square was met for good between two positions: a column moved
 // on or finished.
