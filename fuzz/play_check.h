@@ -15,7 +15,7 @@
 #include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/play_state.h"
-#include "play/screen.h"
+#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
