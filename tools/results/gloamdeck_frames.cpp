@@ -154,6 +154,49 @@ void VisitScreens(const char* name) {
   EndGame();
 }
 
+// A campaign with its story pages: the sun and the hand cast by hand, every
+// column met to the scenario's end, then on to the next step.
+void PlayCampaign(const char* name, uint64_t seed) {
+  HeadlessReset();
+  ResetRunState();
+  SetPresentHook(HashFrame);
+  currentGame = name;
+  frameIndex = 0;
+  SeedRandom(seed);
+  prefs.chosenCampaign = 0;
+  prefs.autoplayFlags = 0;
+  prefs.gameSpeed = 2;
+  QueueKey(" ");  // the first story page
+  StartNewGame();
+  EnterPlayScreen();
+  game.stats[Stat::Suns] = 2;
+  game.stats[Stat::Hands] = 2;
+  Click(260, kGridTop + CellMiddle(Stat::Suns));
+  Click(260, kGridTop + CellMiddle(Stat::Hands));
+  Click(kGridLeft + CellMiddle(3), kGridTop + CellMiddle(4));
+  Click(260, kGridTop + CellMiddle(Stat::Hands));
+  Click(kGridLeft + CellMiddle(5), kGridTop + CellMiddle(2));
+  Click(260, kGridTop + CellMiddle(Stat::Suns));
+  for (int clicks = 0; clicks < 2000 && !prefs.scenarioOver; ++clicks) {
+    int c = 0;
+    while (IsFinished(c)) ++c;
+    int32_t moves = game.moveCount;
+    Click(kGridLeft + CellMiddle(c), kGridTop + CellMiddle(6));
+    if (game.moveCount == moves) {
+      game.stats[Stat::Keys] += 2;
+      game.stats[Stat::Torches] += 2;
+      game.stats[Stat::Health] += 5;
+    }
+  }
+  // Space continues the campaign; the next story page waits for its own.
+  QueueKey(" ");
+  QueueKey(" ");
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  while (QueuedKeysLeft() > 0) ReadKey();
+  EndGame();
+}
+
 }  // namespace
 
 int main() {
@@ -165,5 +208,6 @@ int main() {
   PlayByAutoplayer("auto-bandits", "Bandit Camp", 5, 31, 400);
   PlayByAutoplayer("auto-ruins", "Ruins", 6, 7, 400);
   VisitScreens("screens");
+  PlayCampaign("campaign", 21);
   return 0;
 }
