@@ -108,7 +108,6 @@ char PathSeparator();
 std::string JoinPath(const std::string& folder, const std::string& name);
 bool FileExists(const std::string& path);  // a regular file
 bool FolderExists(const std::string& path);
-int64_t FileSize(const std::string& path);  // -1 when not a regular file
 bool MakeFolder(const std::string& path);  // true when it exists afterwards
 // Reads a regular file that holds exactly `size` bytes. Its size is looked
 // at first: a file of any other size is not read at all. False when the
