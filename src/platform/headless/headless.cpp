@@ -27,7 +27,8 @@ struct HeadlessState {
   int presentCount = 0;
   bool captureFrames = true;
   void (*presentHook)(const Image&) = nullptr;
-  Image presented;
+  Image presented;  // what the window shows: only what presents brought
+  bool presentedStale = false;  // presents went by unlooked-at
   std::vector<CanvasRect> presentedRects;
   std::string windowTitle;
   std::string programFolder = "./";
@@ -89,10 +90,24 @@ void SetWindowTitle(const std::string& title) { State().windowTitle = title; }
 void CloseWindow() {}
 
 void PresentCanvas() {
-  ++State().presentCount;
-  TakeChangedRects(State().presentedRects);
-  if (State().captureFrames) State().presented = Canvas();
-  if (State().presentHook != nullptr) State().presentHook(Canvas());
+  auto& state = State();
+  ++state.presentCount;
+  TakeChangedRects(state.presentedRects);
+  if (!state.captureFrames && state.presentHook == nullptr) {
+    state.presentedStale = true;
+    return;
+  }
+  // As on the real window, a present brings only the changed rectangles, so
+  // whatever was drawn without being marked shows in the kept frame as the
+  // old picture. A frame not kept up to date is taken whole.
+  const Image& canvas = Canvas();
+  if (state.presentedStale || state.presented.pixels.size() != canvas.pixels.size()) {
+    state.presented = canvas;
+    state.presentedStale = false;
+  } else {
+    for (const CanvasRect& r : state.presentedRects) CopyRect(canvas, r.x, r.y, r.w, r.h, state.presented, r.x, r.y);
+  }
+  if (state.presentHook != nullptr) state.presentHook(state.presented);
 }
 
 void SetWindowIcon(const Image& icon) { State().iconWidth = icon.width; }

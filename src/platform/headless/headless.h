@@ -34,8 +34,9 @@ int QueuedMiceLeft();
 uint64_t VirtualMs();
 void AdvanceClockMs(uint64_t ms);
 
-// How many times the canvas was presented, the last presented frame and the
-// rectangles that present showed.
+// How many times the canvas was presented, what the presents have shown (the
+// changed rectangles of each, laid over the frame before, as in a window)
+// and the rectangles the last present showed.
 int PresentCount();
 const Image& PresentedFrame();
 const std::vector<CanvasRect>& PresentedRects();
