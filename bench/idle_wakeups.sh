@@ -4,9 +4,12 @@
 # screen and each menu. Runs the game under its own Xvfb (no core fonts),
 # drives it with xdotool and counts context switches of all its threads
 # (/proc/PID/task/*/status) and their time on a CPU (/proc/PID/task/*/schedstat)
-# over a quiet spell on each screen.
+# over a quiet spell on each screen. A wakeup is a voluntary switch: the
+# game went to sleep and something woke it (a timer, an event, the X
+# server's reply); involuntary switches are the machine taking the CPU away.
 # Usage: idle_wakeups.sh [-s SECONDS] LABEL=PATH_TO_GLOAMDECK...
-# Prints one line per binary and screen: label, screen, wakeups/s, CPU %.
+# Prints one line per binary and screen: label, screen, wakeups/s,
+# involuntary switches/s, CPU %.
 set -euo pipefail
 . "$(dirname "$0")/../tests/e2e/lib.sh"
 
@@ -28,9 +31,10 @@ for i in $(seq 100); do
 done
 export DISPLAY=":$(cat "$E2E_TMP/display")"
 
-# Context switches and nanoseconds on a CPU, summed over the game's threads.
+# Context switches ($2: voluntary or nonvoluntary) and nanoseconds on a CPU,
+# summed over the game's threads.
 switches() {
-  cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+  cat /proc/"$1"/task/*/status 2>/dev/null | awk -v k="^$2_ctxt_switches" '$1 ~ k { n += $2 } END { print n + 0 }'
 }
 cpu_ns() {
   cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { printf "%d\n", n }'
@@ -38,15 +42,18 @@ cpu_ns() {
 
 # Lets the screen settle, then counts for $seconds.
 measure() {
-  local label=$1 screen=$2 s0 c0 s1 c1
+  local label=$1 screen=$2 v0 i0 c0 v1 i1 c1
   sleep 1.5
-  s0=$(switches "$E2E_GAME_PID")
+  v0=$(switches "$E2E_GAME_PID" voluntary)
+  i0=$(switches "$E2E_GAME_PID" nonvoluntary)
   c0=$(cpu_ns "$E2E_GAME_PID")
   sleep "$seconds"
-  s1=$(switches "$E2E_GAME_PID")
+  v1=$(switches "$E2E_GAME_PID" voluntary)
+  i1=$(switches "$E2E_GAME_PID" nonvoluntary)
   c1=$(cpu_ns "$E2E_GAME_PID")
-  awk -v l="$label" -v s="$screen" -v n=$((s1 - s0)) -v c=$((c1 - c0)) -v t="$seconds" \
-    'BEGIN { printf "%-8s %-14s %9.1f wakeups/s %8.3f %% CPU\n", l, s, n / t, 100 * c / (t * 1e9) }'
+  awk -v l="$label" -v s="$screen" -v v=$((v1 - v0)) -v i=$((i1 - i0)) -v c=$((c1 - c0)) -v t="$seconds" \
+    'BEGIN { printf "%-8s %-14s %8.1f wakeups/s %7.1f involuntary/s %7.3f %% CPU\n", l, s, v / t, i / t,
+             100 * c / (t * 1e9) }'
 }
 
 # Waits up to 10 s for the window's title to become $2.
