@@ -1,0 +1,55 @@
+#!/bin/bash
+# The saved files' folder, as a player meets it. A second copy started on
+# the same folder says that the game is already running, exits with 1 and
+# changes nothing. A save that cannot be written is said in the window, as
+# a notice with OK, and on standard error, and the game exits with 1.
+# Usage: saving.sh PATH_TO_GLOAMDECK
+. "$(dirname "$0")/lib.sh"
+
+binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
+e2e_require import convert
+
+e2e_start_xvfb
+e2e_start_game "$binary"
+window=$(e2e_find_window "Gloamdeck 1.2" 20)
+[ -n "$window" ] || e2e_fail "no game window"
+
+# Sends key $2 once a second until window $1 is titled $3.
+key_until_title() {
+  local i
+  for i in $(seq 20); do
+    e2e_keys "$1" "$2"
+    e2e_wait_title "$1" 1 "$3" && return 0
+  done
+  return 1
+}
+key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
+e2e_keys "$window" Return
+key_until_title "$window" space "Gloamdeck 1.2" || e2e_fail "no play screen"
+e2e_log "play screen"
+
+# A second copy, from the same folder, while the first runs.
+before=$(ls -la "$E2E_GAME_DIR/Data")
+second=0
+(cd "$E2E_GAME_DIR" && timeout 20 "./$(basename "$binary")") >"$E2E_TMP/second.log" 2>&1 || second=$?
+[ "$second" = 1 ] || e2e_fail "the second copy ended with $second, not 1"
+grep -q "already running" "$E2E_TMP/second.log" || e2e_fail "the second copy did not say why: $(cat "$E2E_TMP/second.log")"
+[ "$(ls -la "$E2E_GAME_DIR/Data")" = "$before" ] || e2e_fail "the second copy changed the Data folder"
+e2e_game_running || e2e_fail "the first copy ended"
+e2e_log "a second copy: refused, exit 1, nothing changed"
+
+# The Data folder becomes a file: the save at exit cannot be written.
+rm -rf "$E2E_GAME_DIR/Data"
+echo blocked >"$E2E_GAME_DIR/Data"
+e2e_keys "$window" Q
+e2e_wait_question "$window" || e2e_fail "no question after Q"
+e2e_keys "$window" Return
+sleep 0.5
+e2e_wait_question "$window" || e2e_fail "no notice after the failed save"
+cp "$E2E_TMP/panel.png" "$E2E_TMP/notice.png"
+e2e_game_running || e2e_fail "the game ended without waiting on its notice"
+e2e_keys "$window" Return
+e2e_wait_game 10 || e2e_fail "the game still runs after OK"
+[ "$E2E_GAME_CODE" = 1 ] || e2e_fail "a failed save ended with exit code $E2E_GAME_CODE, not 1"
+grep -q "could not be saved" "$E2E_TMP/game.log" || e2e_fail "nothing said on standard error"
+echo "PASS: a second copy refused; a failed save said in the window and on stderr, exit 1"
