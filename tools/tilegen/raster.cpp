@@ -184,14 +184,3 @@ void Recolour(Raster& r, uint32_t dark, uint32_t light) {
     p = {c.r * p.a, c.g * p.a, c.b * p.a, p.a};
   }
 }
-
-void RecolourGreys(Raster& r, float maxValue, uint32_t dark, uint32_t light) {
-  Rgba d = FromArgb(dark), l = FromArgb(light);
-  for (Rgba& p : r.px) {
-    if (p.a <= 0.0f) continue;
-    float mx = std::max({p.r, p.g, p.b}) / p.a, mn = std::min({p.r, p.g, p.b}) / p.a;
-    if (mx > maxValue || mx - mn > 0.12f) continue;
-    Rgba c = Mix(d, l, mx / maxValue);
-    p = {c.r * p.a, c.g * p.a, c.b * p.a, p.a};
-  }
-}

@@ -43,6 +43,3 @@ Raster Silhouette(const Raster& src, int radius, uint32_t argb);
 void ShiftHue(Raster& r, float degrees, float saturation, float value);
 // Maps each pixel's lightness onto a ramp from dark to light (same alpha).
 void Recolour(Raster& r, uint32_t dark, uint32_t light);
-// The same for the greys and blacks at most maxValue light only; coloured
-// pixels and light greys keep their colour.
-void RecolourGreys(Raster& r, float maxValue, uint32_t dark, uint32_t light);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 #include "emoji.h"
 #include "glyphs.h"
@@ -36,20 +37,30 @@ void PaintStasis(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintDarkness(Raster& c, float cx, float cy, float s) {
-  // Unlit floor, not a creature: a murk that is black at the heart and thins
-  // out into the floor, billowing in lighter shades at its edge so it reads
-  // as smoke and shadow that a light would push back.
-  Rgba heart = FromArgb(0xFF040306), rim = FromArgb(0xFF3A3450), billow = FromArgb(0xFF6E6890);
+  // Unlit floor, not a creature or a hole: a bank of black smoke over most
+  // of the square, billowing at its edges and thinning out raggedly into
+  // the floor, so that a light to push it back comes to mind.
+  constexpr float kBillows[][3] = {{0.0f, 0.02f, 0.36f},  {-0.3f, -0.16f, 0.2f}, {0.26f, -0.18f, 0.21f},
+                                   {-0.04f, -0.27f, 0.22f}, {-0.36f, 0.12f, 0.16f}, {0.38f, 0.08f, 0.15f},
+                                   {-0.22f, 0.3f, 0.18f},   {0.33f, 0.3f, 0.14f},   {0.1f, 0.32f, 0.19f}};
+  Rgba murk = FromArgb(0xFF08080A), rim = FromArgb(0xFF8E8C98);
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
-      float dx = (x + 0.5f - cx) / (0.72f * s), dy = (y + 0.5f - cy) / (0.72f * s);
-      float wobble = PeriodicNoise(x, y, 16, 128, 81) - 0.5f;
-      float d = std::hypot(dx, dy) + 0.35f * wobble;
-      float alpha = std::clamp((1.0f - d) * 2.2f, 0.0f, 1.0f);
+      float px = (x + 0.5f - cx) / s, py = (y + 0.5f - cy) / s;
+      // Later billows lie over earlier ones; each shows a lighter rim on
+      // its upper side, which gives the smoke its roundness.
+      float inside = -1.0f;
+      Rgba col = murk;
+      for (const auto& b : kBillows) {
+        float dx = px - b[0], dy = py - b[1], d = b[2] - std::hypot(dx, dy);
+        inside = std::max(inside, d);
+        if (d < 0.0f) continue;
+        float lit = std::clamp(1.6f - d / 0.06f, 0.0f, 1.0f) * std::clamp(0.3f - dy / b[2] * 1.4f, 0.0f, 1.0f);
+        col = Mix(murk, rim, lit);
+      }
+      float ragged = 0.05f * (PeriodicNoise(x, y, 8, 128, 81) - 0.5f);
+      float alpha = std::clamp((inside + ragged) / 0.06f + 0.5f, 0.0f, 1.0f);
       if (alpha <= 0.0f) continue;
-      Rgba col = Mix(heart, rim, std::clamp(d * 1.2f, 0.0f, 1.0f));
-      float puff = PeriodicNoise(x, y, 8, 128, 82);
-      if (puff > 0.6f) col = Mix(col, billow, std::clamp((puff - 0.6f) * 3.0f, 0.0f, 1.0f) * std::clamp(d * 1.4f, 0.0f, 1.0f));
       BlendOver(At(c, x, y), {col.r * alpha, col.g * alpha, col.b * alpha, alpha});
     }
 }
@@ -60,13 +71,23 @@ void PaintThief(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintMasterThief(Raster& c, float cx, float cy, float s) {
-  // The thief's own mask and sack, but dressed in blood red and crowned:
-  // the master of the thieves, and worse to meet.
-  Raster ninja = EmojiGlyph(kNinja);
-  RecolourGreys(ninja, 0.45f, 0xFF40080E, 0xFFB01C2A);
-  Place(c, ninja, cx - 0.06f * s, cy + 0.06f * s, 0.84f * s);
-  PlaceGlyph(c, kCrown, cx - 0.06f * s, cy - 0.36f * s, 0.42f * s, 3);
-  PlaceGlyph(c, kMoneyBag, cx + 0.3f * s, cy + 0.3f * s, 0.45f * s, 3);
+  // The thief's own black mask and sack, but a blood-red band across the
+  // brow and two daggers drawn crossed in front: the same trade, armed to
+  // hurt, with a bigger sack for the bigger hauls.
+  PlaceGlyph(c, kNinja, cx - 0.02f * s, cy - 0.08f * s, 0.84f * s);
+  float bandY = cy - 0.29f * s;
+  FillPolygon(c, {{cx - 0.36f * s, bandY - 0.06f * s}, {cx + 0.34f * s, bandY - 0.08f * s}, {cx + 0.34f * s, bandY + 0.04f * s},
+                  {cx - 0.36f * s, bandY + 0.06f * s}},
+              0xFFD01C24);
+  // The knot's tails stream out behind the head.
+  FillPolygon(c, {{cx - 0.34f * s, bandY - 0.04f * s}, {cx - 0.5f * s, bandY - 0.18f * s}, {cx - 0.48f * s, bandY - 0.02f * s}},
+              0xFFD01C24);
+  FillPolygon(c, {{cx - 0.34f * s, bandY + 0.02f * s}, {cx - 0.5f * s, bandY + 0.06f * s}, {cx - 0.44f * s, bandY + 0.14f * s}},
+              0xFFA01218);
+  Raster dagger = EmojiGlyph(kDagger);
+  Place(c, dagger, cx - 0.12f * s, cy + 0.26f * s, 0.6f * s, 3);
+  Place(c, MirrorX(dagger), cx - 0.12f * s, cy + 0.26f * s, 0.6f * s, 3);
+  PlaceGlyph(c, kMoneyBag, cx + 0.28f * s, cy + 0.26f * s, 0.54f * s, 3);
 }
 
 void PaintOozingFilth(Raster& c, float cx, float cy, float s) {
@@ -75,13 +96,45 @@ void PaintOozingFilth(Raster& c, float cx, float cy, float s) {
   Place(c, ooze, cx, cy, s);
 }
 
+namespace {
+
+constexpr uint32_t kBone = 0xFFDDE3E8;
+
+// A bone from (x0, y0) to (x1, y1), w thick, all in units of the picture's
+// size s from its centre.
+auto BonePainter(Raster& c, float cx, float cy, float s) {
+  return [&c, cx, cy, s](float x0, float y0, float x1, float y1, float w) {
+    StrokeLine(c, cx + x0 * s, cy + y0 * s, cx + x1 * s, cy + y1 * s, w * s, kBone);
+  };
+}
+
+// A plain gold crown of five points: the emoji's velvet cap turns into a
+// dark blot at tile size. Set apart by a dark halo so it stands out on any
+// ground.
+void PaintCrown(Raster& c, float cx, float top, float w) {
+  float h = 0.62f * w, band = 0.3f * h;
+  Raster crown = MakeRaster(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+  std::vector<Point> outline = {{0, h}};
+  constexpr float kTipDrop[5] = {0.2f, 0.1f, 0.0f, 0.1f, 0.2f};  // the middle point stands tallest
+  for (int i = 0; i < 5; ++i) {
+    if (i > 0) outline.push_back({(i - 0.5f) * w / 4, h - band});
+    outline.push_back({i * w / 4, kTipDrop[i] * h});
+  }
+  outline.push_back({w, h});
+  FillPolygon(crown, outline, 0xFFFFC81E);
+  FillBox(crown, 0, h - band, w, h, 0xFFE0A010);
+  FillBox(crown, 0, h - band, w, h - band + 0.08f * h, 0xFFFFE680);
+  FillEllipse(crown, w / 2, h - band / 2, 0.07f * w, 0.07f * w, 0xFFD0202A);
+  for (float side : {-1.0f, 1.0f}) FillEllipse(crown, w / 2 + side * 0.3f * w, h - band / 2, 0.05f * w, 0.05f * w, 0xFF2A70D8);
+  Place(c, crown, cx, top + h / 2, w, 4);
+}
+
+}  // namespace
+
 void PaintSkeleton(Raster& c, float cx, float cy, float s) {
   // A whole walking skeleton with a raised sword: a creature that fights,
   // under the same skull as its crowned king.
-  constexpr uint32_t kBone = 0xFFDDE3E8;
-  auto bone = [&](float x0, float y0, float x1, float y1, float w) {
-    StrokeLine(c, cx + x0 * s, cy + y0 * s, cx + x1 * s, cy + y1 * s, w * s, kBone);
-  };
+  auto bone = BonePainter(c, cx, cy, s);
   PlaceGlyph(c, kDagger, cx + 0.3f * s, cy - 0.2f * s, 0.5f * s);
   bone(-0.06f, -0.12f, -0.06f, 0.16f, 0.065f);  // spine
   for (float y : {-0.05f, 0.03f, 0.11f}) {
@@ -103,8 +156,20 @@ void PaintSkeleton(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintSkeletonKing(Raster& c, float cx, float cy, float s) {
-  PlaceGlyph(c, kSkull, cx, cy + 0.12f * s, 0.8f * s);
-  PlaceGlyph(c, kCrown, cx, cy - 0.3f * s, 0.6f * s, 3);
+  // The Skeleton's own skull and bones, but big, and crowned in bright gold.
+  auto bone = BonePainter(c, cx, cy, s);
+  // Shoulders and a ribcage under the skull: the whole creature, not a
+  // skull lying about as a warning.
+  for (float side : {-1.0f, 1.0f}) {
+    bone(side * 0.06f, 0.33f, side * 0.33f, 0.37f, 0.07f);  // collarbone
+    FillEllipse(c, cx + side * 0.35f * s, cy + 0.4f * s, 0.07f * s, 0.06f * s, kBone);  // shoulder
+    bone(side * 0.37f, 0.42f, side * 0.4f, 0.52f, 0.08f);  // upper arm
+  }
+  FillRoundBox(c, cx - 0.22f * s, cy + 0.34f * s, cx + 0.22f * s, cy + 0.56f * s, 0.08f * s, kBone);
+  for (float y : {0.41f, 0.48f}) FillBox(c, cx - 0.18f * s, cy + y * s, cx + 0.18f * s, cy + (y + 0.025f) * s, 0xFF5A6068);
+  FillBox(c, cx - 0.02f * s, cy + 0.36f * s, cx + 0.02f * s, cy + 0.56f * s, 0xFFB8C0C8);  // breastbone
+  PlaceGlyph(c, kSkull, cx, cy + 0.08f * s, 0.62f * s);
+  PaintCrown(c, cx, cy - 0.5f * s, 0.66f * s);
 }
 
 void PaintDoubleDoor(Raster& c, float cx, float cy, float s) {
