@@ -65,12 +65,13 @@ for who in old new; do
 done
 mkdir -p "$E2E_TMP/bare"
 cp "$new_build/bare_window" "$E2E_TMP/bare/"
-# The title picture's colour at the middle of the window.
+# The game's first frame is the title picture, or the cleared window before
+# it: the background colour, or the picture's at the middle of the window.
 title=$(convert "$new_build/gfx/dtitle.bmp" -format '%[hex:p{204,244}]' info: | cut -c1-6)
 /usr/bin/python3 "$here/bench/first_frame.py" 15 \
   bare 204 244 2E473B "$E2E_TMP/bare" ./bare_window -- \
-  old 204 244 "$title" "$E2E_TMP/old" ./gloamdeck -- \
-  new 204 244 "$title" "$E2E_TMP/new" ./gloamdeck
+  old 204 244 "2E473B,$title" "$E2E_TMP/old" ./gloamdeck -- \
+  new 204 244 "2E473B,$title" "$E2E_TMP/new" ./gloamdeck
 
 kill "$E2E_XVFB_PID"
 wait "$E2E_XVFB_PID" 2>/dev/null || true

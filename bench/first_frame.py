@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Time from starting a program to its first painted frame on the X display.
 
-Usage: first_frame.py RUNS LABEL X Y RRGGBB DIR COMMAND... [-- LABEL X Y RRGGBB DIR COMMAND...]
+Usage: first_frame.py RUNS LABEL X Y COLOURS DIR COMMAND... [-- LABEL X Y COLOURS DIR COMMAND...]
 
 Each program is started RUNS times, the programs taking turns, in DIR. The
-clock runs from the start of the process until its window shows the colour
-RRGGBB at window pixel (X, Y); then the window is asked to close (as a
-window manager does) and the program is awaited. Prints the median, the
+clock runs from the start of the process until its window shows one of the
+COLOURS (RRGGBB[,RRGGBB...]: whatever its first frame may be) at window
+pixel (X, Y); then the window is asked to close (as a window manager does)
+and the program is awaited. Prints the median, the
 lowest and the highest time of each program, and each median against the
 first program's.
 """
@@ -25,7 +26,8 @@ def parse(argv):
         if arg == "--":
             if current:
                 label, x, y, colour, folder, *command = current
-                programs.append((label, int(x), int(y), int(colour, 16), folder, command))
+                colours = {int(c, 16) for c in colour.split(",")}
+                programs.append((label, int(x), int(y), colours, folder, command))
             current = []
         else:
             current.append(arg)
@@ -79,7 +81,7 @@ def one_run(d, program):
     window = new_window(d, root, known, deadline)
     while window is not None and time.monotonic() < deadline:
         shown = pixel(window, x, y)
-        if shown == colour:
+        if shown in colour:
             elapsed = time.monotonic() - start
             break
         if shown is None:
@@ -94,7 +96,8 @@ def one_run(d, program):
         process.kill()
         process.wait()
     if elapsed is None:
-        sys.exit(f"first_frame: {label}: no frame with colour {colour:06X} at ({x}, {y})")
+        wanted = ", ".join(f"{c:06X}" for c in sorted(colour))
+        sys.exit(f"first_frame: {label}: no frame showing {wanted} at ({x}, {y})")
     return elapsed * 1000
 
 
