@@ -101,6 +101,10 @@ for spec in "$@"; do
   menu "$window" H "help" "Help" "$label"
   menu "$window" S "high scores" "High scores" "$label"
   menu "$window" T "trading" "Train or trade" "$label"
+  # The question panel in the window: Q asks, Escape answers No.
+  e2e_keys "$window" Q
+  measure "$label" "question"
+  e2e_keys "$window" Escape
   e2e_close_request "$window"
   e2e_wait_game 10 || echo "FAIL: $label did not end on the close request" >&2
 done
