@@ -120,13 +120,6 @@ Raster Trim(const Raster& src) {
   return out;
 }
 
-Raster MirrorX(const Raster& src) {
-  Raster out = MakeRaster(src.width, src.height);
-  for (int y = 0; y < src.height; ++y)
-    for (int x = 0; x < src.width; ++x) At(out, x, y) = At(src, src.width - 1 - x, y);
-  return out;
-}
-
 Raster Silhouette(const Raster& src, int radius, uint32_t argb) {
   Raster out = MakeRaster(src.width + 2 * radius, src.height + 2 * radius);
   Rgba colour = FromArgb(argb);

@@ -36,7 +36,6 @@ void Composite(Raster& dst, const Raster& src, int dx, int dy);
 Raster ResizeArea(const Raster& src, int width, int height);
 // Crops to the smallest box holding every pixel with visible alpha.
 Raster Trim(const Raster& src);
-Raster MirrorX(const Raster& src);
 // The shape of src grown by radius pixels, filled with one colour.
 Raster Silhouette(const Raster& src, int radius, uint32_t argb);
 // Rotates every pixel's hue by degrees and scales its saturation and value.

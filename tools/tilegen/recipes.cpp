@@ -70,24 +70,33 @@ void PaintThief(Raster& c, float cx, float cy, float s) {
   PlaceGlyph(c, kMoneyBag, cx + 0.3f * s, cy + 0.3f * s, 0.45f * s, 3);
 }
 
+namespace {
+
+// A broad straight blade from its hilt (hx, hy) to its point (tx, ty), lit
+// along one edge, with a gold guard and a dark grip below the hilt.
+void PaintBlade(Raster& c, float hx, float hy, float tx, float ty, float width) {
+  float dx = tx - hx, dy = ty - hy, length = std::hypot(dx, dy);
+  dx /= length, dy /= length;
+  float nx = -dy * width / 2, ny = dx * width / 2;
+  float bx = tx - dx * 1.6f * width, by = ty - dy * 1.6f * width;  // where the point begins
+  FillPolygon(c, {{hx + nx, hy + ny}, {bx + nx, by + ny}, {tx, ty}, {bx - nx, by - ny}, {hx - nx, hy - ny}}, 0xFFAEBBC8);
+  FillPolygon(c, {{hx + 0.1f * nx, hy + 0.1f * ny}, {bx + 0.1f * nx, by + 0.1f * ny}, {tx, ty}, {bx - nx, by - ny}, {hx - nx, hy - ny}},
+              0xFFF6FAFF);
+  float guard = 1.1f * width;
+  StrokeLine(c, hx - dy * guard, hy + dx * guard, hx + dy * guard, hy - dx * guard, 0.5f * width, 0xFFE8B020);
+  StrokeLine(c, hx, hy, hx - dx * 1.2f * width, hy - dy * 1.2f * width, 0.58f * width, 0xFF5A3016);
+  FillEllipse(c, hx - dx * 1.35f * width, hy - dy * 1.35f * width, 0.35f * width, 0.35f * width, 0xFFE8B020);
+}
+
+}  // namespace
+
 void PaintMasterThief(Raster& c, float cx, float cy, float s) {
-  // The thief's own black mask and sack, but a blood-red band across the
-  // brow and two daggers drawn crossed in front: the same trade, armed to
-  // hurt, with a bigger sack for the bigger hauls.
-  PlaceGlyph(c, kNinja, cx - 0.02f * s, cy - 0.08f * s, 0.84f * s);
-  float bandY = cy - 0.29f * s;
-  FillPolygon(c, {{cx - 0.36f * s, bandY - 0.06f * s}, {cx + 0.34f * s, bandY - 0.08f * s}, {cx + 0.34f * s, bandY + 0.04f * s},
-                  {cx - 0.36f * s, bandY + 0.06f * s}},
-              0xFFD01C24);
-  // The knot's tails stream out behind the head.
-  FillPolygon(c, {{cx - 0.34f * s, bandY - 0.04f * s}, {cx - 0.5f * s, bandY - 0.18f * s}, {cx - 0.48f * s, bandY - 0.02f * s}},
-              0xFFD01C24);
-  FillPolygon(c, {{cx - 0.34f * s, bandY + 0.02f * s}, {cx - 0.5f * s, bandY + 0.06f * s}, {cx - 0.44f * s, bandY + 0.14f * s}},
-              0xFFA01218);
-  Raster dagger = EmojiGlyph(kDagger);
-  Place(c, dagger, cx - 0.12f * s, cy + 0.26f * s, 0.6f * s, 3);
-  Place(c, MirrorX(dagger), cx - 0.12f * s, cy + 0.26f * s, 0.6f * s, 3);
-  PlaceGlyph(c, kMoneyBag, cx + 0.28f * s, cy + 0.26f * s, 0.54f * s, 3);
+  // The Thief whole, mask and sack, with one mark of rank beside him rather
+  // than on him: a long bright blade held up. Anything drawn across the
+  // face breaks the mask up into a plain person at tile size.
+  PlaceGlyph(c, kNinja, cx + 0.04f * s, cy + 0.02f * s, 0.9f * s);
+  PaintBlade(c, cx - 0.3f * s, cy + 0.22f * s, cx - 0.46f * s, cy - 0.48f * s, 0.13f * s);
+  PlaceGlyph(c, kMoneyBag, cx + 0.3f * s, cy + 0.3f * s, 0.5f * s, 3);
 }
 
 void PaintOozingFilth(Raster& c, float cx, float cy, float s) {
