@@ -289,7 +289,7 @@ TEST_F(BoardViewTest, DescribeSquareOnHiddenAndFinishedSquares) {
 TEST_F(BoardViewTest, DescribeStatAndClearDescription) {
   DescribeStat(Stat::Health);
   EXPECT_TRUE(TextShownAt("Health: ", 15, 406, kForeground));
-  EXPECT_TRUE(TextShownAt("Must be postive to pass by monsters.", 55, 426, kForeground));
+  EXPECT_TRUE(TextShownAt("Must be positive to pass by monsters.", 55, 426, kForeground));
   ClearDescription();
   EXPECT_EQ(CountColour(8, 401, 399, 455, kBlack), 392 * 55);
 }

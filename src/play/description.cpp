@@ -23,7 +23,7 @@ constexpr const char* kStatDescriptions[kStatCount] = {
     "Click it to expel darkness, monsters.",
     "Click it to blow up something.",
     "Click it to get something from afar.",
-    "Must be postive to pass by monsters.",
+    "Must be positive to pass by monsters.",
 };
 
 void DrawDescriptionPanel() { DrawPanel(7, 400, 400, 456); }

@@ -31,7 +31,7 @@ constexpr const char* kCampaignStory[kCampaignCount][kStorySlots] = {
     {
         "Follow the thieves, reclaim the Jewel.",
         "A band of wandering thieves has stolen a precious jewel which belonged to your "
-        "ancestors. You have entered the Thieves' Den in order get information on the location "
+        "ancestors. You have entered the Thieves' Den in order to get information on the location "
         "of the Jewel.",
         "Stunned by your ability, the head thief informs you of the location of the mountain "
         "hideout where the Jewel is being kept. You quickly journey there.",

@@ -80,7 +80,7 @@ constexpr const char* kSkillTexts[kSkillCount] = {
     "Gives a chance to open doors and locked chests for free.",
     "Gives a chance to stop a thief.",
     "Makes your shield spell stronger.",
-    "Makes your lighning spell stronger.",
+    "Makes your lightning spell stronger.",
     "Makes your sun spell stronger.",
     "Reduces damage taken, and heals you a little.",
 };
@@ -95,7 +95,7 @@ constexpr const char* kPowerTexts[kPowerCount] = {
 constexpr const char* kAutoplayerText =
     "The autoplayer is a feature which can be used to assist in playing the game. Select what "
     "level you want it to play at, from the prefs screen.\\\\\"Good\" means that it will take "
-    "items that have are beneificial if there is nothing that moves around or does stuff on the "
+    "items that are beneficial if there is nothing that moves around or does stuff on the "
     "board.";
 
 constexpr const char* kGetMoreText =
