@@ -484,7 +484,7 @@ std::vector<std::string> OtherFiles(const std::string& folder) {
   std::vector<std::string> others;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    if (name != "DGDP.dat" && name != "DGDG.dat") others.push_back(name);
+    if (name != "DGDP.dat" && name != "DGDG.dat" && name != "DGDS.dat") others.push_back(name);
   }
   return others;
 }

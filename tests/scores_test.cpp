@@ -31,8 +31,8 @@ TEST_F(ScoresTest, OpensWithTitlePanelAndOk) {
   EXPECT_EQ(Pixel(8, 32), kSlate);      // the panel's frame
   EXPECT_EQ(Pixel(400, 456), kSlate);
   EXPECT_EQ(Pixel(185 + 2, 464 + 2), kDimGrey);  // the button's face
-  // The information text starts at the panel's first line.
-  EXPECT_GT(CountColour(16, 40, 399, 47, kForeground), 0);
+  // The table's headers start at the panel's first line.
+  EXPECT_GT(CountColour(16, 40, 399, 47, kYellow), 0);
   // ...and keeps off the frame and the margin beside it.
   EXPECT_EQ(CountColour(392, 33, 407, 455, kForeground), 0);
   EXPECT_EQ(CountColour(400, 32, 400, 456, kSlate), 456 - 32 + 1);

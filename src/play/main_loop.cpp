@@ -25,6 +25,7 @@
 #include "save/saved_files.h"
 #include "play/scale_file.h"
 #include "scenarios/campaign.h"
+#include "scenarios/statistics.h"
 #include "screens/help.h"
 #include "screens/prefs.h"
 #include "screens/scores.h"
@@ -246,6 +247,7 @@ void ResetRunState() {
   ForgetHover();
   ForgetAutoplayerPositions();
   goldTile = 3;
+  ResetStatistics();
 }
 
 bool ShutDown() {

@@ -9,17 +9,21 @@
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "save/saved_files.h"
+#include "scenarios/statistics.h"
 
 namespace {
 
 // "D" followed by the record's name.
 const char* const kGameFileName = "D" "GDP.dat";
 const char* const kSettingsFileName = "D" "GDG.dat";
+const char* const kStatisticsFileName = "D" "GDS.dat";
 
 // Every file of a save, in the order they are written: one list, so that the
 // files written together are the files recovered together.
 std::vector<FileWrite> FilesToSave() {
-  return {{kGameFileName, EncodeGameRecord()}, {kSettingsFileName, EncodePrefs()}};
+  return {{kGameFileName, EncodeGameRecord()},
+          {kSettingsFileName, EncodePrefs()},
+          {kStatisticsFileName, EncodeStatisticsFrom(statistics)}};
 }
 
 std::vector<std::string> SavedFileNames() {
@@ -34,6 +38,7 @@ std::string DataFolder() { return JoinPath(SavesFolder(), "Data"); }
 
 std::string GameFilePath() { return JoinPath(DataFolder(), kGameFileName); }
 std::string SettingsFilePath() { return JoinPath(DataFolder(), kSettingsFileName); }
+std::string StatisticsFilePath() { return JoinPath(DataFolder(), kStatisticsFileName); }
 
 LoadedFiles LoadSavedFiles() {
   // 1. The folder, and what a save stopped half-way left in it.
@@ -45,6 +50,12 @@ LoadedFiles LoadSavedFiles() {
   std::vector<uint8_t> bytes;
   loaded.game = ReadFileOfSize(GameFilePath(), kGameFileSize, bytes) && DecodeGameRecord(bytes);
   loaded.settings = ReadFileOfSize(SettingsFilePath(), kSettingsFileSize, bytes) && DecodePrefs(bytes);
+  StatisticsRecord kept{};
+  if (ReadFileOfSize(StatisticsFilePath(), kStatisticsFileSize, bytes) && DecodeStatisticsInto(bytes, kept)) {
+    statistics = kept;
+  } else {
+    ResetStatistics();
+  }
   // 5.
   return loaded;
 }
@@ -55,8 +66,8 @@ bool SaveFiles(std::string* why) {
   const std::string folder = DataFolder();
   bool saved = MakeFolder(folder);
   if (!saved) reason = "cannot make the folder " + folder;
-  // 2 and 3. Both files change together or not at all, so a crash while
-  // saving never pairs a new game with old settings.
+  // 2 and 3. The files change together or not at all, so a crash while
+  // saving never pairs a new game with old settings or statistics.
   if (saved) saved = CommitFiles(folder, FilesToSave(), reason);
   if (why != nullptr) *why = reason;
   return saved;

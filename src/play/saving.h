@@ -12,15 +12,19 @@ struct LoadedFiles {
   bool game = false;
   bool settings = false;
 };
-// First finishes or clears what a save stopped by a crash left behind.
+// First finishes or clears what a save stopped by a crash left behind. The
+// statistics file is read too, on its own terms: missing or damaged, the
+// statistics start afresh and nothing else is lost.
 LoadedFiles LoadSavedFiles();
-// Writes both files together, or neither. False, with the reason in `why`,
+// Writes the files together (the game, the settings, the statistics), or
+// none. False, with the reason in `why`,
 // when the save did not go through.
 bool SaveFiles(std::string* why = nullptr);
 // Claims the saved files for this run; false when another running copy of
 // the game has them.
 bool HoldSavedFiles();
 
-// Full paths of the two files inside DataFolder().
+// Full paths of the files inside DataFolder().
 std::string GameFilePath();
 std::string SettingsFilePath();
+std::string StatisticsFilePath();

@@ -8,6 +8,7 @@
 #include "rules/prefs.h"
 #include "rules/random.h"
 #include "scenarios/campaign.h"
+#include "scenarios/statistics.h"
 #include "scenarios/tables.h"
 
 namespace {
@@ -34,9 +35,11 @@ void RunUpkeep() {
   game.moveCount = AddCapped(game.moveCount, 1);
   Report::DayChanged();
   Report::BatchEnd();
+  NoteMoveMade();
 
   if (IsScenarioWon() == 1) {
     prefs.scenarioOver = true;
+    NoteScenarioOver();
     Report::ScenarioEnded();
   }
 }

@@ -18,7 +18,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "save/byte_fields.h"
 #include "scenarios/tables.h"
+
+using namespace byte_fields;
 
 namespace {
 
@@ -60,33 +63,6 @@ constexpr uint32_t kAllSwitches = 0x7Fu;  // autoplayFlags bits 0 to 6
 constexpr int32_t kHighestSpeed = 6;
 constexpr int32_t kHighestSkill = 95;
 
-using Bytes = std::vector<uint8_t>;
-
-void PutWord(Bytes& bytes, int at, uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-void PutInt(Bytes& bytes, int at, int32_t value) { PutWord(bytes, at, static_cast<uint32_t>(value)); }
-
-uint32_t GetWord(const Bytes& bytes, int at) {
-  uint32_t value = 0;
-  for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
-  return value;
-}
-
-int32_t GetInt(const Bytes& bytes, int at) { return static_cast<int32_t>(GetWord(bytes, at)); }
-
-// A whole array of counts, spare entries included, one word after another.
-template <int N>
-void PutInts(Bytes& bytes, int at, const int32_t (&values)[N]) {
-  for (int i = 0; i < N; ++i) PutInt(bytes, at + 4 * i, values[i]);
-}
-
-template <int N>
-void GetInts(const Bytes& bytes, int at, int32_t (&out)[N]) {
-  for (int i = 0; i < N; ++i) out[i] = GetInt(bytes, at + 4 * i);
-}
-
 // At most 20 characters, then zero bytes, whatever lies in memory after the
 // text's end.
 void PutText(Bytes& bytes, int at, const char (&text)[kNameBytes]) {
@@ -108,8 +84,6 @@ bool GetText(const Bytes& bytes, int at, char (&out)[kNameBytes]) {
   }
   return false;
 }
-
-bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 void PutColumn(Bytes& bytes, int at, const Column& column) {
   PutInt(bytes, at + kLocationAt, column.location);

@@ -7,9 +7,11 @@
 
 #include "rules/game_state.h"
 #include "rules/prefs.h"
+#include "scenarios/statistics.h"
 
 constexpr int kGameFileSize = 484;
 constexpr int kSettingsFileSize = 52;
+constexpr int kStatisticsFileSize = 288;
 
 // The byte layouts, field by field, little-endian.
 std::vector<uint8_t> EncodeGameRecord();
@@ -25,3 +27,7 @@ std::vector<uint8_t> EncodeGameRecordFrom(const GameRecord& record);
 std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings);
 bool DecodeGameRecordInto(const std::vector<uint8_t>& bytes, GameRecord& out);
 bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out);
+
+// The statistics file, on the same terms: 288 bytes.
+std::vector<uint8_t> EncodeStatisticsFrom(const StatisticsRecord& record);
+bool DecodeStatisticsInto(const std::vector<uint8_t>& bytes, StatisticsRecord& out);

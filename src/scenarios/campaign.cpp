@@ -8,6 +8,7 @@
 #include "rules/prefs.h"
 #include "rules/random.h"
 #include "scenarios/board_building.h"
+#include "scenarios/statistics.h"
 #include "scenarios/tables.h"
 
 namespace {
@@ -48,6 +49,7 @@ int32_t ResolveCampaignEntry(int32_t entry) {
 }
 
 void StartNewGame() {
+  NoteGameLeft();
   Report::GameStarting();
   NewGame();
 }

@@ -1,4 +1,4 @@
-// The high-scores screen: no table yet, only how a score is counted.
+// The high-scores screen: the statistics of every scenario and campaign.
 #include "screens/scores.h"
 
 #include <string>
@@ -8,23 +8,72 @@
 #include "rules/prefs.h"
 #include "view/screen.h"
 #include "platform/platform.h"
+#include "scenarios/statistics.h"
+#include "scenarios/tables.h"
 #include "screens/closing_keys.h"
 
 namespace {
 
-// Broken by hand: the panel holds 48 characters a line, fewer than the 50
-// the wrapping allows, so no line may reach the frame.
-const char* const kInformation =
-    "This screen keeps no table of high scores yet.\\\\"
-    "When a scenario ends, its score is shown above\\"
-    "the board. It is counted from what the hero has\\"
-    "left: the gold, the items and the health in the\\"
-    "stats column are added up, divided by the\\"
-    "number of moves made, and multiplied by 1000.\\"
-    "In a campaign the moves of all its scenarios\\"
-    "so far count.\\\\"
-    "So a hero who gathers much and wastes few moves\\"
-    "scores high.";
+constexpr int kTextX = 16;
+constexpr int kHeaderY = 40;
+constexpr int kFirstEntryY = 66;
+constexpr int kEntryStep = 22;  // the name, then its numbers 10 below
+constexpr int kNumbersFirstChar = 5;
+constexpr int kNumberChars = 7;  // each column right-aligned in 7 characters
+
+// Two header lines over the six numbers of each entry.
+constexpr const char* kHeaders[2][6] = {
+    {"Played", "Won", "Won", "Best", "Fewest", "Streak"},
+    {"", "", "no undo", "score", "moves", "(best)"},
+};
+
+// Wrapped at 47 characters: the panel's width inside its frame and margin.
+const char* const kNotes =
+    "A campaign counts as one game, won with its last scenario. A game left for another "
+    "before it is won ends the streak. The score is the gold, the items and the health "
+    "left, divided by the moves made and multiplied by 1000.";
+
+std::string Count(int32_t n) { return n < 0 ? "-" : std::to_string(n); }
+
+// Column c's text, right-aligned in its characters.
+void DrawColumnText(const std::string& text, int c, int y, uint32_t colour) {
+  int right = kNumbersFirstChar + kNumberChars * (c + 1);
+  DrawText(text, kTextX + 8 * (right - static_cast<int>(text.size())), y, colour);
+}
+
+const char* EntryName(int entry) {
+  if (entry < kScenarioCount) return kScenarioTable[entry].name;
+  return kCampaignTable[entry - kScenarioCount].name;
+}
+
+void DrawEntry(int entry, int y) {
+  const GameStatistics& s = statistics.entries[entry];
+  DrawText(EntryName(entry), kTextX, y, kForeground);
+  const std::string numbers[6] = {Count(s.played),      Count(s.won),
+                                  Count(s.wonWithoutUndo), Count(s.bestScore),
+                                  Count(s.fewestMoves),  std::to_string(s.streak) + " (" + std::to_string(s.bestStreak) + ")"};
+  for (int c = 0; c < 6; ++c) DrawColumnText(numbers[c], c, y + 10, kWhite);
+}
+
+// The scenarios in the select-game list's order, then the campaigns.
+void DrawTable() {
+  for (int line = 0; line < 2; ++line)
+    for (int c = 0; c < 6; ++c) DrawColumnText(kHeaders[line][c], c, kHeaderY + 12 * line, kYellow);
+  int y = kFirstEntryY;
+  DrawText("Scenarios", kTextX, y, kYellow);
+  y += 14;
+  for (int32_t row : kScenarioListOrder) {
+    DrawEntry(row, y);
+    y += kEntryStep;
+  }
+  DrawText("Campaigns", kTextX, y, kYellow);
+  y += 14;
+  for (int c = 0; c < kCampaignCount; ++c) {
+    DrawEntry(kScenarioCount + c, y);
+    y += kEntryStep;
+  }
+  DrawWrappedText(kNotes, kTextX, y + 8, 47, 12);
+}
 
 }  // namespace
 
@@ -42,7 +91,7 @@ void RunScoresScreen() {
   clickedButton = -1;
   pressedTarget = -1;
   DrawPanel(8, 32, 400, 456);
-  DrawWrappedText(kInformation, 16, 40, 50, 12);
+  DrawTable();
   UnlockScreen();
 
   for (;;) {
