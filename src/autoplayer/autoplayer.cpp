@@ -60,18 +60,50 @@ AutoplayerMove AutoplayerTurn() {
   return turn;
 }
 
-bool TrySpellOn(int col, int row) {
-  if (!(prefs.autoplayFlags & kSwitchSpells)) return false;
+AutoSpell SpellFor(int col, int row) {
   int32_t kind = game.columns[col].squares[row];
   int32_t chance = kEncounterDefs[kind].lightningChance;
   if (chance != -1) chance += game.skills[Skill::LightningBoost];
-  if (game.stats[Stat::Lightning] > 0 && chance > 0) {
-    StrikeLightning(col, 0);
-    return true;
+  if (game.stats[Stat::Lightning] > 0 && chance > 0) return AutoSpell::Lightning;
+  if (game.stats[Stat::Bombs] > 0 && !BombCannotAct(kind)) return AutoSpell::Bomb;
+  return AutoSpell::None;
+}
+
+bool TrySpellOn(int col, int row) {
+  if (!(prefs.autoplayFlags & kSwitchSpells)) return false;
+  switch (SpellFor(col, row)) {
+    case AutoSpell::Lightning: StrikeLightning(col, 0); return true;
+    case AutoSpell::Bomb: DropBomb(col, row, 0); return true;
+    default: return false;
   }
-  if (game.stats[Stat::Bombs] > 0 && !BombCannotAct(kind)) {
-    DropBomb(col, row, 0);
-    return true;
+}
+
+AutoplayerChoice SuggestMove() {
+  AutoplayerChoice choice;
+  if (prefs.scenarioOver) return choice;
+  const uint32_t switches = prefs.autoplayFlags;
+  prefs.autoplayFlags |= kPlaySwitches;
+  // As a turn chooses: the best column, struck from afar when that is the
+  // way with a roaming monster...
+  RateSquares();
+  int col = ChooseColumn();
+  if (col != -1) {
+    AutoSpell spell = ratings[col][6].category == Category::Grief ? SpellFor(col, 6) : AutoSpell::None;
+    choice = AutoplayerChoice{col, 6, spell};
   }
-  return false;
+  // ...else the grief pass: a spell on a column's eye or bottom square, or
+  // the bottom square below an eye.
+  for (int c = 0; c < kBoardColumns && choice.col == -1; ++c) {
+    if (IsFinished(c)) continue;
+    int eye = HypnoEyeRow(c);
+    int row = eye != -1 ? eye : 6;
+    AutoSpell spell = SpellFor(c, row);
+    if (spell != AutoSpell::None) {
+      choice = AutoplayerChoice{c, row, spell};
+    } else if (eye != -1) {
+      choice = AutoplayerChoice{c, 6, AutoSpell::None};
+    }
+  }
+  prefs.autoplayFlags = switches;
+  return choice;
 }

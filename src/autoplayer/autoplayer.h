@@ -73,4 +73,15 @@ int GhostCornered(int col, int row);
 bool NoOpenItems();
 int32_t WorstHit(int32_t monsterRow);
 int32_t ReduceDamage(int32_t amount);
+enum class AutoSpell { None, Lightning, Bomb };
+// The spell the autoplayer would cast on the square, if any acts there.
+AutoSpell SpellFor(int col, int row);
 bool TrySpellOn(int col, int row);
+// The move a turn would make with every category allowed, made nowhere:
+// the square to meet (spell None) or to cast on; col -1 for none.
+struct AutoplayerChoice {
+  int col = -1;
+  int row = -1;
+  AutoSpell spell = AutoSpell::None;
+};
+AutoplayerChoice SuggestMove();

@@ -36,7 +36,8 @@ void SetMarginColour(uint32_t colour);
 // One key as a short text: "" when none waits; one character for an ordinary
 // key (13 Enter, 27 Esc, 8 Backspace, typed characters as typed); character
 // 255 plus a scan-code letter for extended keys ("H" up, "P" down, "K" left,
-// "M" right); character 255 plus "k" for the window's close request.
+// "M" right); character 255 plus "k" for the window's close request;
+// character 26 for Ctrl+Z, as a terminal gives it.
 std::string ReadKey();
 
 inline const std::string kKeyUp = "\xffH";
@@ -47,6 +48,7 @@ inline const std::string kKeyClose = "\xffk";
 inline const std::string kKeyEnter = "\r";
 inline const std::string kKeyEsc = "\x1b";
 inline const std::string kKeyBackspace = "\b";
+inline const std::string kKeyCtrlZ = "\x1a";
 
 struct MouseState {
   int x = -1;

@@ -36,6 +36,15 @@ void DrawStatCount(int i, uint32_t boxColour);
 // The display halves of ChangeSkill and ChangePower: draw the skill with the
 // colours of delta's sign; draw the power (its tile when drawTile).
 void DrawSkillLevel(int skill, int delta);
+// The colours the counts show now (a highlighted count keeps its colour
+// through the upkeep that clears its change), so that a game put back can
+// show them as they were.
+struct CountLooks {
+  uint32_t statBox[kStatCount];
+  int32_t skillSign[kSkillCount];  // -1, 0 or 1
+};
+CountLooks ShownCountLooks();
+void ShowCountLooks(const CountLooks& looks);
 void DrawPower(int power, bool drawTile);
 void DescribeSquare(int c, int r);
 void DescribeStat(int i);

@@ -12,10 +12,12 @@
 #include "view/buttons.h"
 #include "play/messages.h"
 #include "play/mouse.h"
+#include "play/play_keys.h"
 #include "play/play_state.h"
 #include "play/presentation.h"
 #include "play/targeting.h"
 #include "view/screen.h"
+#include "play/undo.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
@@ -71,8 +73,11 @@ void HandleKey(std::string& key) {
       CancelGameMode();
     }
   }
-  if (key == " " || key == kKeyEnter) {
-    if (!buttons[Target::Continue].hidden && prefs.scenarioOver) ContinueCampaign();
+  const bool continues = !buttons[Target::Continue].hidden && prefs.scenarioOver;
+  if ((key == " " || key == kKeyEnter) && continues) {
+    ContinueCampaign();
+  } else if (IsPlayKey(key)) {
+    play.moveMade = RunPlayKey(key);
   } else if (key == "+") {
     RaiseGameSpeed(true);
   } else if (key == "-") {
@@ -228,6 +233,7 @@ void RunMainLoop() {
       RunUpkeep();
       RunAutoplayer();
     }
+    ShowKeyCursorAgain();
     if (EndsLoop(key)) break;
     AwaitNextPass();
   }
@@ -248,6 +254,7 @@ void ResetRunState() {
   ForgetAutoplayerPositions();
   goldTile = 3;
   ResetStatistics();
+  ForgetMovesByHand();
 }
 
 bool ShutDown() {

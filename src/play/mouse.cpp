@@ -4,13 +4,17 @@
 // described.
 #include "play/mouse.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "play/board_view.h"
 #include "play/play_state.h"
 #include "view/screen.h"
 #include "play/targeting.h"
+#include "play/undo.h"
 #include "platform/platform.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
 #include "rules/spells.h"
 #include "screens/help.h"
 #include "screens/select_game.h"
@@ -25,6 +29,19 @@ constexpr int kHighlightTile = 47;
 constexpr int kPressAlpha = 128;
 constexpr int kHoverAlpha = 64;
 constexpr int kTargetingAlpha = 88;
+constexpr int kStatsColumn = kBoardColumns;  // the keyboard cursor's column for the stats
+
+// The keyboard cursor shows through the hover, so it is drawn and described
+// as the mouse's. It shows until the mouse moves or presses; the mouse's
+// position when the cursor last moved tells whether it has.
+struct KeyCursor {
+  bool shown = false;
+  int col = 3;  // 0 to 6 the board, 7 the stats column
+  int row = 6;
+  int mouseX = -1, mouseY = -1;
+};
+KeyCursor cursor;
+int lastMouseX = -1, lastMouseY = -1;
 
 int PointerTile(int mode) {
   switch (mode) {
@@ -158,6 +175,7 @@ void DropStaleHover(int x, int y) {
 }
 
 void Press(int x, int y) {
+  cursor.shown = false;
   if (prefs.currentScreen == Screen::Play && !prefs.scenarioOver) DropStaleHover(x, y);
   int hit = PressTarget(x, y);
   if (hit == -1) return;
@@ -192,27 +210,9 @@ bool ReleaseList(int id, int x, int y) {
 
 bool ReleaseBoard(int x, int y) {
   Button& board = buttons[Target::BoardGrid];
-  int col = board.pressedCol, row = board.pressedRow;
-  bool moved = false;
-  if (MouseOnRegion(board, x, y, RegionWay::Release)) {
-    moved = BoardClick(col, row) != 0;
-    board.hoverCol = -1;
-    board.hoverRow = -1;
-    ClearDescription();
-  }
-  if (!moved) DrawColumn(col);
-  return moved;
-}
-
-bool ReleaseStats() {
-  Button& stats = buttons[Target::StatsGrid];
-  int row = stats.pressedRow;
-  bool moved = StatClick(row) != 0;
-  DrawStatTile(row);
-  stats.hoverCol = -1;
-  stats.hoverRow = -1;
-  ClearDescription();
-  return moved;
+  if (MouseOnRegion(board, x, y, RegionWay::Release)) return ClickSquare(board.pressedCol, board.pressedRow);
+  DrawColumn(board.pressedCol);
+  return false;
 }
 
 bool ReleaseButton(int x, int y) {
@@ -230,7 +230,7 @@ bool Release(int x, int y) {
   if (pressedTarget == Target::BoardGrid) {
     moved = ReleaseBoard(x, y);
   } else if (pressedTarget == Target::StatsGrid) {
-    moved = ReleaseStats();
+    moved = ClickStat(buttons[Target::StatsGrid].pressedRow);
   } else if (IsList(pressedTarget)) {
     moved = ReleaseList(pressedTarget, x, y);
   } else if (pressedTarget > 0) {
@@ -272,9 +272,15 @@ bool PollMouse() {
   if (!m.ok) return false;
   bool leftDown = (m.buttons & kLeftButton) != 0;
   bool outside = m.x < 0 || m.y < 0 || m.x >= kScreenWidth || m.y >= kScreenHeight;
+  const bool mouseStill = m.x == cursor.mouseX && m.y == cursor.mouseY;
+  lastMouseX = m.x;
+  lastMouseY = m.y;
   if (pressedTarget == -1) {
     if (!leftDown) {
-      if (prefs.currentScreen == Screen::Play && !prefs.scenarioOver) HoverPlayScreen(m.x, m.y);
+      if (prefs.currentScreen == Screen::Play && !prefs.scenarioOver && !(cursor.shown && mouseStill)) {
+        cursor.shown = false;
+        HoverPlayScreen(m.x, m.y);
+      }
     } else {
       Press(m.x, m.y);
     }
@@ -282,6 +288,59 @@ bool PollMouse() {
   }
   if (!leftDown || outside) return Release(m.x, m.y);
   return false;
+}
+
+bool ClickSquare(int col, int row) {
+  Button& board = buttons[Target::BoardGrid];
+  bool moved = ByHand([col, row] { return BoardClick(col, row); }) != 0;
+  board.hoverCol = -1;
+  board.hoverRow = -1;
+  ClearDescription();
+  if (!moved) DrawColumn(col);
+  return moved;
+}
+
+bool ClickStat(int row) {
+  Button& stats = buttons[Target::StatsGrid];
+  bool moved = ByHand([row] { return StatClick(row); }) != 0;
+  DrawStatTile(row);
+  stats.hoverCol = -1;
+  stats.hoverRow = -1;
+  ClearDescription();
+  return moved;
+}
+
+void ClearHover() { HoverPlayScreen(-1, -1); }
+
+void MoveKeyCursor(int dCol, int dRow) {
+  if (prefs.scenarioOver) return;
+  // The first press shows the cursor where it was; later ones move it.
+  if (cursor.shown) {
+    cursor.col = std::clamp(cursor.col + dCol, 0, kStatsColumn);
+    int lastRow = cursor.col == kStatsColumn ? kStatCount - 1 : kBoardRows - 1;
+    cursor.row = std::clamp(cursor.row + dRow, 0, lastRow);
+  }
+  cursor.shown = true;
+  cursor.mouseX = lastMouseX;
+  cursor.mouseY = lastMouseY;
+  const Button& grid = buttons[cursor.col == kStatsColumn ? Target::StatsGrid : Target::BoardGrid];
+  int col = cursor.col == kStatsColumn ? 0 : cursor.col;
+  HoverPlayScreen(grid.left + 32 * col + 16, grid.top + 32 * cursor.row + 16);
+}
+
+void ShowKeyCursorAgain() {
+  if (!cursor.shown || prefs.currentScreen != Screen::Play || prefs.scenarioOver) return;
+  const Button& board = buttons[Target::BoardGrid];
+  const Button& stats = buttons[Target::StatsGrid];
+  bool drawn = cursor.col == kStatsColumn ? stats.hoverCol != -1 && stats.hoverRow == cursor.row
+                                          : board.hoverCol == cursor.col && board.hoverRow == cursor.row;
+  if (!drawn) MoveKeyCursor(0, 0);
+}
+
+bool ClickKeyCursor() {
+  if (!cursor.shown || prefs.scenarioOver) return false;
+  if (cursor.col == kStatsColumn) return ClickStat(cursor.row);
+  return ClickSquare(cursor.col, cursor.row);
 }
 
 void ForgetHover() {

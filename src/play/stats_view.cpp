@@ -30,6 +30,16 @@ CountColours ColoursFor(int delta) {
   return {kSlate, kForeground};
 }
 
+// What each count shows now: the box colour of every stat and the sign each
+// skill was last drawn with.
+CountLooks shown = [] {
+  CountLooks looks{};
+  for (uint32_t& box : looks.statBox) box = kSlate;
+  return looks;
+}();
+
+int Sign(int delta) { return (delta > 0) - (delta < 0); }
+
 }  // namespace
 
 DisplayCounters display;
@@ -74,6 +84,17 @@ void FadeHighlights() {
   }
 }
 
+CountLooks ShownCountLooks() { return shown; }
+
+void ShowCountLooks(const CountLooks& looks) {
+  LockScreen();
+  for (int i = 0; i < kStatCount; ++i)
+    if (looks.statBox[i] != shown.statBox[i]) DrawStatCount(i, looks.statBox[i]);
+  for (int s = 0; s < kSkillCount; ++s)
+    if (looks.skillSign[s] != shown.skillSign[s]) DrawSkillLevel(s, looks.skillSign[s]);
+  UnlockScreen();
+}
+
 void DrawStatTile(int i) {
   int y = StatY(i);
   LockScreen();
@@ -84,6 +105,7 @@ void DrawStatTile(int i) {
 
 void DrawStatCount(int i, uint32_t boxColour) {
   int y = StatY(i);
+  shown.statBox[i] = boxColour;
   LockScreen();
   FillRect(278, y, 325, y + 31, boxColour);
   DrawText(std::to_string(game.stats[i]) + " ", 288, y + 12, boxColour == kYellow ? kBlack : kForeground);
@@ -93,6 +115,7 @@ void DrawStatCount(int i, uint32_t boxColour) {
 void DrawSkillLevel(int skill, int delta) {
   CountColours colours = ColoursFor(delta);
   int y = StatY(kSkillDefs[skill].statRow);
+  shown.skillSign[skill] = Sign(delta);
   LockScreen();
   FillRect(326, y, 397, y + 31, colours.box);
   if (game.skills[skill] > 0) {

@@ -9,7 +9,7 @@ namespace {
 
 // Per thread, as the game record is: each of the simulator's threads draws
 // its own sequence.
-thread_local std::mt19937_64 generator{1};
+thread_local RandomState generator{1};
 
 struct QueuedRoll {
   int32_t range;
@@ -51,6 +51,10 @@ int32_t RandomInt(int32_t n) {
 }
 
 void SeedRandom(uint64_t seed) { generator.seed(seed); }
+
+RandomState SaveRandomState() { return generator; }
+
+void RestoreRandomState(const RandomState& state) { generator = state; }
 
 void SeedRandomFromClock() {
   auto now = std::chrono::system_clock::now().time_since_epoch();

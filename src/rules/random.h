@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 #include <string>
 
 // A whole number from 1 to n; 0 for n = 0 without drawing.
@@ -9,6 +10,12 @@ int32_t RandomInt(int32_t n);
 
 void SeedRandom(uint64_t seed);
 void SeedRandomFromClock();
+
+// The generator's whole state: what undo puts back, so that the same move
+// again meets the same luck, and what the hint keeps as it was.
+using RandomState = std::mt19937_64;
+RandomState SaveRandomState();
+void RestoreRandomState(const RandomState& state);
 
 // Test support: queued exact results. While the queue holds entries, each
 // RandomInt(n) takes the next one; if its n differs from the queued range the

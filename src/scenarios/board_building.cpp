@@ -57,7 +57,14 @@ void AdvanceColumn(int column) {
   c.squares[0] = DrawEncounter(column);
 }
 
+namespace {
+int32_t boardsBuilt = 0;
+}  // namespace
+
+int32_t BoardsBuilt() { return boardsBuilt; }
+
 void BuildScenario(int32_t scenario) {
+  boardsBuilt += 1;
   game.scenarioIndex = scenario;
 
   // A random deal of the scenario's locations to the seven board columns.

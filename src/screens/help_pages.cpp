@@ -34,6 +34,7 @@ constexpr PageLine kKeyboardLines[] = {
     {28, "T: Trading screen"},
     {40, "Space: Cancel autoplayer"},
     {52, "Esc: Cancel current mode"},
+    {64, "I: Hint"},
     {76, "+: Increase game speed"},
     {88, "-: Decrease game speed"},
     {100, "H,?: Help"},
@@ -43,8 +44,12 @@ constexpr PageLine kKeyboardLines[] = {
     {148, "   same scenario or campaign"},
     {160, "N: Quit to main menu"},
     {172, "Q,X,E: exit program"},
+    {184, "U,Ctrl+Z: Take back a move"},
     {196, "Arrow keys: menus on sub-"},
     {208, " screens (help, new game)"},
+    {220, "1-7: Meet a column's bottom"},
+    {232, "Arrows: Cursor on the board"},
+    {244, "Enter: Act on the cursor"},
 };
 
 constexpr const char* kEncounterTexts[kEncounterCount] = {

@@ -1,0 +1,80 @@
+#!/bin/bash
+# Keyboard play on the real binary, with no mouse: keys 1 to 7 meet the
+# columns' bottom squares, and as many "U" presses (the last one Ctrl+Z)
+# take every move back, so the game saved afterwards is byte for byte the
+# game saved before them.
+# Usage: keys_and_undo.sh PATH_TO_GLOAMDECK
+. "$(dirname "$0")/lib.sh"
+
+binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
+e2e_require import convert compare cmp
+
+e2e_start_xvfb
+
+# Waits up to $2 seconds for window $1 to be titled $3.
+wait_title() {
+  local i
+  for i in $(seq $(($2 * 10))); do
+    [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$3" ] && return 0
+    e2e_game_running || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# The board and the stats column, (8, 40) to (398, 328), of window $1.
+board_shot() {
+  e2e_screenshot "$1" "$E2E_TMP/window.png" || e2e_fail "no screenshot"
+  convert "$E2E_TMP/window.png" -crop 391x289+8+40 +repage "$2"
+}
+
+ends_on_close_request() {
+  local attempt
+  for attempt in 1 2 3; do
+    e2e_close_request "$1"
+    e2e_wait_game 10 && break
+  done
+  [ -z "$E2E_GAME_PID" ] || e2e_fail "the game did not end on the close request"
+  [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
+}
+
+# --- A new game, saved before any move --------------------------------------
+e2e_start_game "$binary"
+window=$(e2e_find_window "Gloamdeck 1.2" 20)
+[ -n "$window" ] || e2e_fail "no game window"
+sleep 1
+e2e_keys "$window" space
+wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
+# The Intro campaign; its story page waits for Space.
+e2e_keys "$window" Return
+sleep 1
+e2e_keys "$window" space
+wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen"
+sleep 0.5
+ends_on_close_request "$window"
+game_file="$E2E_GAME_DIR/Data/DGDP.dat"
+cp "$game_file" "$E2E_TMP/before.dat" || e2e_fail "no saved game"
+e2e_log "a new game saved"
+
+# --- The same game resumed: moves by key, then as many U ---------------------
+(cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >>"$E2E_TMP/game.log" 2>&1 &
+E2E_GAME_PID=$!
+window=$(e2e_find_window "Gloamdeck 1.2" 20)
+[ -n "$window" ] || e2e_fail "no game window on the second start"
+sleep 1
+e2e_keys "$window" space
+sleep 1.5
+board_shot "$window" "$E2E_TMP/board_before.png"
+e2e_keys "$window" 1 2 3 4 5 6 7
+sleep 3
+board_shot "$window" "$E2E_TMP/board_moved.png"
+differ=$(compare -metric AE "$E2E_TMP/board_before.png" "$E2E_TMP/board_moved.png" null: 2>&1)
+[ "$differ" != 0 ] || e2e_fail "keys 1 to 7 made no move"
+e2e_log "keys 1 to 7 changed $differ pixels of the board and the stats"
+# The last by Ctrl+Z, the other way to take a move back.
+e2e_keys "$window" U U U U U U ctrl+z
+sleep 1.5
+ends_on_close_request "$window"
+cmp -s "$E2E_TMP/before.dat" "$game_file" ||
+  e2e_fail "the game saved after the U presses differs from the one saved before the moves"
+echo "PASS: keys 1 to 7 made moves, six U and a Ctrl+Z took them back, the saved game is the same bytes"
