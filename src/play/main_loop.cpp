@@ -129,6 +129,7 @@ void EnterPlayScreen() {
   pressedTarget = -1;
   clickedButton = -1;
   ForgetHover();
+  ResetKeyCursor();
   prefs.currentScreen = Screen::Play;
   RedrawPlayScreen();
   RunAutoplayer();

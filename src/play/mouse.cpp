@@ -312,6 +312,8 @@ bool ClickStat(int row) {
 
 void ClearHover() { HoverPlayScreen(-1, -1); }
 
+void ResetKeyCursor() { cursor = KeyCursor{}; }
+
 void MoveKeyCursor(int dCol, int dRow) {
   if (prefs.scenarioOver) return;
   // The first press shows the cursor where it was; later ones move it.

@@ -22,6 +22,9 @@ void ClearHover();
 // column right of the board): shown by the first arrow key, moved by the
 // next ones, and shown as the mouse's hover until the mouse moves.
 void MoveKeyCursor(int dCol, int dRow);
+// Hidden, back at its first square; the play screen redrawn anew hides it as
+// it forgets the mouse's hover.
+void ResetKeyCursor();
 // After a move or a redraw took its highlight away.
 void ShowKeyCursorAgain();
 // Return on the cursor: as a click on its square or stat; false when no

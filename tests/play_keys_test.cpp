@@ -1,0 +1,177 @@
+// Keyboard play through the real main loop: the cursor shows as the mouse's
+// hover does, Return and 1 to 7 act as clicks, and the hint changes nothing.
+#include <string>
+#include <vector>
+
+#include "play/main_loop.h"
+#include "play/messages.h"
+#include "play/play_keys.h"
+#include "play/play_state.h"
+#include "platform/canvas.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
+#include "save/saved_files.h"
+#include "scenarios/tables.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int kBottom = 6;
+
+int SquareX(int col) { return 8 + 32 * col + 16; }
+int SquareY(int row) { return 40 + 32 * row + 16; }
+constexpr int kStatX = 244 + 16;
+
+// The pointer at rest in the description area: over no square or stat.
+constexpr int kRestX = 300, kRestY = 420;
+
+class PlayKeysTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartBoard();
+  }
+  // The same board every time, fit to be played by key or by mouse.
+  void StartBoard() {
+    StartCase();
+    AllowFreeRolls(3);
+    game.campaignIndex = -1;
+    game.scenarioIndex = 0;
+    FillColumns(Loc::Treasury, Enc::Gold, 12);
+    game.columns[2].squares[kBottom] = Enc::Chest;
+    game.columns[4].squares[kBottom] = Enc::Door;  // no key: refused
+    game.stats[Stat::Health] = 5;
+    prefs.currentScreen = Screen::Play;
+    EnterPlayScreen();
+  }
+  // One key per pass after a pass for the pointer; then the close request.
+  static void Run(int mouseX, int mouseY, const std::vector<std::string>& keys) {
+    QueueMouse(mouseX, mouseY, 0);
+    QueueKey("");
+    for (const std::string& key : keys) QueueKey(key);
+    QueueKey(kKeyClose);
+    RunMainLoop();
+  }
+};
+
+TEST_F(PlayKeysTest, TheCursorShowsAsTheMouseHoverAndGivesWayWhenTheMouseMoves) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    int hoverX, hoverY;  // where the mouse alone shows the same
+  };
+  const Case cases[] = {
+      {"first arrow: the middle bottom square", {kKeyUp}, SquareX(3), SquareY(kBottom)},
+      {"up and left", {kKeyUp, kKeyUp, kKeyLeft}, SquareX(2), SquareY(5)},
+      {"held at the board's edges", {kKeyDown, kKeyDown, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft}, SquareX(0), SquareY(6)},
+      {"right of the board: the stats column", {kKeyDown, kKeyRight, kKeyRight, kKeyRight, kKeyRight}, kStatX, SquareY(6)},
+      {"down the stats to Health", {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown, kKeyDown},
+       kStatX, 40 + 32 * 8 + 16},
+  };
+  for (const Case& c : cases) {
+    StartBoard();
+    Run(kRestX, kRestY, {});
+    Run(c.hoverX, c.hoverY, {});
+    const std::vector<uint32_t> byMouse = Canvas().pixels;
+
+    StartBoard();
+    Run(kRestX, kRestY, c.keys);
+    EXPECT_EQ(Canvas().pixels, byMouse) << c.name;
+
+    // The mouse moves: from there on all is as if the mouse had been there.
+    StartBoard();
+    Run(kRestX, kRestY, {});
+    Run(c.hoverX, c.hoverY, {});
+    Run(SquareX(5), SquareY(1), {});
+    const std::vector<uint32_t> mouseElsewhere = Canvas().pixels;
+    StartBoard();
+    Run(kRestX, kRestY, c.keys);
+    Run(SquareX(5), SquareY(1), {});
+    EXPECT_EQ(Canvas().pixels, mouseElsewhere) << c.name;
+  }
+}
+
+TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    int clickX, clickY;
+    int moves;
+  };
+  const Case cases[] = {
+      {"3: the chest", {"3"}, SquareX(2), SquareY(kBottom), 1},
+      {"5: the door, refused", {"5"}, SquareX(4), SquareY(kBottom), 0},
+      {"Return on the chest", {kKeyUp, kKeyLeft, kKeyEnter}, SquareX(2), SquareY(kBottom), 1},
+      {"Return above the bottom row", {kKeyUp, kKeyUp, kKeyEnter}, SquareX(3), SquareY(5), 0},
+      {"Return on the Keys stat", {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp,
+                                    kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
+       kStatX, SquareY(0), 0},
+  };
+  for (const Case& c : cases) {
+    StartBoard();
+    QueueClick(c.clickX, c.clickY);
+    Run(kRestX, kRestY, {"", ""});
+    const std::vector<uint8_t> byClick = EncodeGameRecord();
+    const MessageLog logByClick = messageLog;
+
+    StartBoard();
+    Run(kRestX, kRestY, c.keys);
+    EXPECT_EQ(game.moveCount, c.moves) << c.name;
+    EXPECT_EQ(EncodeGameRecord(), byClick) << c.name;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(messageLog.lines[i], logByClick.lines[i]) << c.name;
+  }
+  // Without a cursor Return does nothing; nor do the keys once the scenario is over.
+  StartBoard();
+  Run(kRestX, kRestY, {kKeyEnter});
+  EXPECT_EQ(game.moveCount, 0);
+  StartBoard();
+  prefs.scenarioOver = true;
+  const std::vector<uint8_t> over = EncodeGameRecord();
+  Run(kRestX, kRestY, {"3", kKeyUp, kKeyEnter});
+  EXPECT_EQ(EncodeGameRecord(), over);
+}
+
+TEST_F(PlayKeysTest, TheHintNamesTheAutoplayersChoiceAndChangesNothing) {
+  struct Case {
+    const char* name;
+    int32_t kinds[kBoardColumns];  // the bottom squares
+    bool over;
+    const char* message;
+  };
+  const int32_t D = Enc::Darkness, C = Enc::Chest, L = Enc::Door, H = Enc::HypnoEye;
+  const Case cases[] = {
+      {"the best column", {D, D, C, D, D, D, D}, false, "Hint: the Chest in column 3."},
+      {"every category allowed, switches off or not", {D, D, D, D, D, D, D}, false, "Hint: the Darkness in column 1."},
+      // No key for any door: nothing to meet, so the grief pass casts.
+      {"a spell where nothing can be met", {L, L, L, L, L, L, L}, false, "Hint: a bomb on the Door in column 1."},
+      {"the scenario over", {D, D, C, D, D, D, D}, true, "No move to suggest."},
+  };
+  for (const Case& c : cases) {
+    StartBoard();
+    prefs.autoplayFlags = 0;
+    for (int col = 0; col < kBoardColumns; ++col) {
+      for (int row = 0; row < kBottom; ++row) game.columns[col].squares[row] = Enc::Empty;
+      game.columns[col].squares[kBottom] = c.kinds[col];
+    }
+    // An eye above the bottom of column 7: its beam is drawn at random.
+    game.columns[6].squares[2] = H;
+    game.stats[Stat::Torches] = 3;
+    game.stats[Stat::Bombs] = 1;
+    prefs.scenarioOver = c.over;
+    const std::vector<uint8_t> before = EncodeGameRecord();
+    const RandomState luck = SaveRandomState();
+    const uint32_t switches = prefs.autoplayFlags;
+    QueueKey("I");
+    QueueKey(kKeyClose);
+    RunMainLoop();
+    EXPECT_EQ(messageLog.lines[0], c.message) << c.name;
+    EXPECT_EQ(EncodeGameRecord(), before) << c.name;
+    EXPECT_TRUE(SaveRandomState() == luck) << c.name;
+    EXPECT_EQ(prefs.autoplayFlags, switches) << c.name;
+  }
+}
+
+}  // namespace
