@@ -161,13 +161,5 @@ done
 [ "$differ" = 0 ] || e2e_fail "the second start shows another board ($differ pixels differ)"
 e2e_log "the second start shows the same board"
 
-# A close request is a key to the waits too; ask again should one be taken
-# for something else.
-for attempt in 1 2 3; do
-  e2e_log "close request $attempt"
-  e2e_close_request "$window"
-  e2e_wait_game 10 && break
-done
-[ -z "$E2E_GAME_PID" ] || e2e_fail "the second run did not end on the close request"
-[ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the second run ended with exit code $E2E_GAME_CODE"
+e2e_close_and_wait "$window"
 echo "PASS: first start, moves, saved files and the same board on the second start"

@@ -11,31 +11,10 @@ e2e_require import convert compare cmp
 
 e2e_start_xvfb
 
-# Waits up to $2 seconds for window $1 to be titled $3.
-wait_title() {
-  local i
-  for i in $(seq $(($2 * 10))); do
-    [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$3" ] && return 0
-    e2e_game_running || return 1
-    sleep 0.1
-  done
-  return 1
-}
-
 # The board and the stats column, (8, 40) to (398, 328), of window $1.
 board_shot() {
   e2e_screenshot "$1" "$E2E_TMP/window.png" || e2e_fail "no screenshot"
   convert "$E2E_TMP/window.png" -crop 391x289+8+40 +repage "$2"
-}
-
-ends_on_close_request() {
-  local attempt
-  for attempt in 1 2 3; do
-    e2e_close_request "$1"
-    e2e_wait_game 10 && break
-  done
-  [ -z "$E2E_GAME_PID" ] || e2e_fail "the game did not end on the close request"
-  [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
 }
 
 # --- A new game, saved before any move --------------------------------------
@@ -44,14 +23,14 @@ window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
 sleep 1
 e2e_keys "$window" space
-wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
+e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
 # The Intro campaign; its story page waits for Space.
 e2e_keys "$window" Return
 sleep 1
 e2e_keys "$window" space
-wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen"
+e2e_wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen"
 sleep 0.5
-ends_on_close_request "$window"
+e2e_close_and_wait "$window"
 game_file="$E2E_GAME_DIR/Data/DGDP.dat"
 cp "$game_file" "$E2E_TMP/before.dat" || e2e_fail "no saved game"
 e2e_log "a new game saved"
@@ -74,7 +53,7 @@ e2e_log "keys 1 to 7 changed $differ pixels of the board and the stats"
 # The last by Ctrl+Z, the other way to take a move back.
 e2e_keys "$window" U U U U U U ctrl+z
 sleep 1.5
-ends_on_close_request "$window"
+e2e_close_and_wait "$window"
 cmp -s "$E2E_TMP/before.dat" "$game_file" ||
   e2e_fail "the game saved after the U presses differs from the one saved before the moves"
 echo "PASS: keys 1 to 7 made moves, six U and a Ctrl+Z took them back, the saved game is the same bytes"

@@ -165,6 +165,20 @@ d.close()
 PY
 }
 
+# Ends the game by the close request and checks it ended with code 0. A
+# close request is a key to the waits too; ask again should one be taken for
+# something else.
+e2e_close_and_wait() {
+  local attempt
+  for attempt in 1 2 3; do
+    e2e_log "close request $attempt"
+    e2e_close_request "$1"
+    e2e_wait_game 10 && break
+  done
+  [ -z "$E2E_GAME_PID" ] || e2e_fail "the game did not end on the close request"
+  [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
+}
+
 # A left click at window coordinates.
 e2e_click() {
   xdotool mousemove --window "$1" "$2" "$3" mousedown 1 mouseup 1
