@@ -58,7 +58,7 @@ void AdvanceColumn(int column) {
 }
 
 namespace {
-int32_t boardsBuilt = 0;
+thread_local int32_t boardsBuilt = 0;  // per thread, as the game record is
 }  // namespace
 
 int32_t BoardsBuilt() { return boardsBuilt; }

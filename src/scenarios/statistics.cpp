@@ -10,7 +10,8 @@
 #include "rules/game_state.h"
 #include "scenarios/campaign.h"
 
-StatisticsRecord statistics{};
+// Per thread, as the game record is: the simulator plays on every core.
+thread_local StatisticsRecord statistics{};
 
 namespace {
 
