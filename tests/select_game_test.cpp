@@ -174,14 +174,14 @@ TEST_F(SelectGameTest, SeventeenthCellIsClearedByBackspace) {
   EXPECT_EQ(Pixel(CursorX(16), kCursorY), kYellow);
 }
 
-TEST_F(SelectGameTest, CursorBlinksEveryTwoHundredMilliseconds) {
+TEST_F(SelectGameTest, CursorBlinksEvery280Milliseconds) {
   struct Case {
     uint64_t enterAtMs;  // after the screen opened; Enter itself does not blink
     uint32_t colour;
     int presents;  // two to open (the set-up, then list and panel), one for each change of the cursor
   };
-  for (const Case& c : {Case{199, kYellow, 2}, Case{201, kDimGrey, 3}, Case{399, kDimGrey, 3},
-                        Case{401, kYellow, 4}, Case{1001, kDimGrey, 7}}) {
+  for (const Case& c : {Case{279, kYellow, 2}, Case{281, kDimGrey, 3}, Case{559, kDimGrey, 3},
+                        Case{561, kYellow, 4}, Case{1401, kDimGrey, 7}}) {
     SCOPED_TRACE(c.enterAtMs);
     int before = PresentCount();
     QueueKeyAt(VirtualMs() + c.enterAtMs, kKeyEnter);

@@ -24,9 +24,11 @@ constexpr int kNameX = 16;
 constexpr int kNameY = 178;
 constexpr int kNameTyped = 17;   // the most characters typing may reach
 constexpr int kNameStored = 20;  // the most the settings keep
-// Each phase of the cursor's blink: as long as the 200 passes of a loop
-// that polled every millisecond took.
-constexpr uint64_t kBlinkPhaseMs = 200;
+// Each phase of the cursor's blink. The 200 passes of a loop that polled
+// every millisecond took 226 to 267 ms on a real window; 280 ms keeps that
+// look, and at two wakeups a phase (the timer, then the X server's reply
+// to the present) keeps the idle screen under 8 wakeups a second.
+constexpr uint64_t kBlinkPhaseMs = 280;
 
 const char* const kInformation =
     "Choose how to play with the two tabs at the top: a Campaign leads one "
