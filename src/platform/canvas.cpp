@@ -134,33 +134,32 @@ inline void PutPixelUnmarked(int x, int y, uint32_t colour) {
   Canvas().pixels[static_cast<size_t>(y) * kScreenWidth + x] = colour;
 }
 
-// Marks the part of a primitive's extent that the clip lets through.
-void MarkClipped(int x1, int y1, int x2, int y2) {
+// Orders a rectangle's corners and cuts it to the clip; false when nothing
+// of it is left.
+bool CutToClip(int& x1, int& y1, int& x2, int& y2) {
   Order(x1, x2);
   Order(y1, y2);
   x1 = std::max(x1, clip.x1);
   y1 = std::max(y1, clip.y1);
   x2 = std::min(x2, clip.x2);
   y2 = std::min(y2, clip.y2);
-  if (x1 <= x2 && y1 <= y2) MarkInside(x1, y1, x2, y2);
+  return x1 <= x2 && y1 <= y2;
+}
+
+// Marks the part of a primitive's extent that the clip lets through.
+void MarkClipped(int x1, int y1, int x2, int y2) {
+  if (CutToClip(x1, y1, x2, y2)) MarkInside(x1, y1, x2, y2);
 }
 
 }  // namespace
 
 void PutPixel(int x, int y, uint32_t colour) {
-  if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) return;
-  Canvas().pixels[static_cast<size_t>(y) * kScreenWidth + x] = colour;
-  MarkInside(x, y, x, y);
+  PutPixelUnmarked(x, y, colour);
+  MarkClipped(x, y, x, y);
 }
 
 void FillRect(int x1, int y1, int x2, int y2, uint32_t colour) {
-  Order(x1, x2);
-  Order(y1, y2);
-  x1 = std::max(x1, clip.x1);
-  y1 = std::max(y1, clip.y1);
-  x2 = std::min(x2, clip.x2);
-  y2 = std::min(y2, clip.y2);
-  if (x1 > x2 || y1 > y2) return;
+  if (!CutToClip(x1, y1, x2, y2)) return;
   MarkInside(x1, y1, x2, y2);
   uint32_t* pixels = Canvas().pixels.data();
   uint32_t* first = pixels + static_cast<size_t>(y1) * kScreenWidth + x1;

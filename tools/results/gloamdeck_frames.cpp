@@ -53,13 +53,18 @@ int PositionOf(const char* name) {
   return 0;
 }
 
-void StartGame(const char* name, const char* scenario, uint64_t seed, uint32_t switches, int speed) {
+// A clean run whose frames are hashed under `name`.
+void BeginRecording(const char* name, uint64_t seed) {
   HeadlessReset();
   ResetRunState();
   SetPresentHook(HashFrame);
   currentGame = name;
   frameIndex = 0;
   SeedRandom(seed);
+}
+
+void StartGame(const char* name, const char* scenario, uint64_t seed, uint32_t switches, int speed) {
+  BeginRecording(name, seed);
   prefs.chosenCampaign = -1;
   prefs.chosenScenario = PositionOf(scenario);
   prefs.autoplayFlags = switches | kSwitchSkipText;
@@ -157,12 +162,7 @@ void VisitScreens(const char* name) {
 // A campaign with its story pages: the sun and the hand cast by hand, every
 // column met to the scenario's end, then on to the next step.
 void PlayCampaign(const char* name, uint64_t seed) {
-  HeadlessReset();
-  ResetRunState();
-  SetPresentHook(HashFrame);
-  currentGame = name;
-  frameIndex = 0;
-  SeedRandom(seed);
+  BeginRecording(name, seed);
   prefs.chosenCampaign = 0;
   prefs.autoplayFlags = 0;
   prefs.gameSpeed = 2;
