@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplayer/autoplayer.h"
 #include "play/main_loop.h"
 #include "play/messages.h"
 #include "play/play_state.h"
@@ -77,6 +78,7 @@ TEST_F(UndoTest, AMoveByHandIsTakenBackWithTheMonsterAndTheAutoplayer) {
   const RandomState luck = SaveRandomState();
   const MessageLog log = messageLog;
   const std::vector<uint32_t> screen = Canvas().pixels;
+  const std::vector<AutoplayerPosition> positions = AutoplayerPositions();
 
   // The ghost flees up over the gold (a roll of 30), then the autoplayer
   // meets the Empty it left.
@@ -94,6 +96,7 @@ TEST_F(UndoTest, AMoveByHandIsTakenBackWithTheMonsterAndTheAutoplayer) {
   RunKeys({"U"});
   EXPECT_EQ(EncodeGameRecord(), before);
   EXPECT_TRUE(SaveRandomState() == luck) << "undo brings the generator back";
+  EXPECT_EQ(AutoplayerPositions(), positions) << "and the autoplayer's memory of where it has been";
   EXPECT_EQ(messageLog.lines[0], "Move taken back.");
   for (int i = 1; i < 4; ++i) EXPECT_EQ(messageLog.lines[i], log.lines[i - 1]);
   EXPECT_TRUE(SameScreenAboveAndBelowTheLog(Canvas().pixels, screen)) << "the screen as it was, highlights too";

@@ -1,7 +1,12 @@
 // The autoplayer: rates the board, values the columns, plays the best one.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
+
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
 
 namespace Category {
 enum : int32_t { Good = 1, FairlyEasy = 2, Obstacle = 3, Spells = 4, Grief = 5, Never = 6 };
@@ -65,6 +70,14 @@ AutoplayerMove AutoplayerTurn();
 bool RepeatsAPosition();
 // Forgets every position recorded (a new run).
 void ForgetAutoplayerPositions();
+// Everything a turn's choice depends on: the board, the hero, the game
+// played and the switches; not the move counter, which every move changes.
+using AutoplayerPosition =
+    std::array<int32_t, kBoardColumns * (kBoardRows + 2) + kStatCount + kSkillCount + kPowerCount + 5>;
+// The positions recorded, so that undo can put them back with the game: the
+// same move again must stop the autoplayer where it stopped before.
+std::vector<AutoplayerPosition> AutoplayerPositions();
+void RestoreAutoplayerPositions(const std::vector<AutoplayerPosition>& positions);
 void RateSquares();  // fills ratings for the current board and hero
 bool CategoryAllowed(int32_t category);
 int32_t ColumnValue(int col);

@@ -12,9 +12,7 @@
 
 namespace {
 
-// Everything a turn's choice depends on: the board, the hero, the game
-// played and the switches; not the move counter, which every move changes.
-using Position = std::array<int32_t, kBoardColumns * (kBoardRows + 2) + kStatCount + kSkillCount + kPowerCount + 5>;
+using Position = AutoplayerPosition;
 
 Position CurrentPosition() {
   Position p{};
@@ -69,3 +67,7 @@ bool RepeatsAPosition() {
 
 
 void ForgetAutoplayerPositions() { positionsSeen.clear(); }
+
+std::vector<AutoplayerPosition> AutoplayerPositions() { return positionsSeen; }
+
+void RestoreAutoplayerPositions(const std::vector<AutoplayerPosition>& positions) { positionsSeen = positions; }

@@ -1,13 +1,15 @@
 // Undo keeps, before each move by hand, a copy of everything a move can
 // change: the game record, the mode, the message log, the display counters
 // and what the counts show, the scenario-over flag and the Continue button,
-// and the random generator, so that the same move again meets the same luck.
+// the autoplayer's memory of positions, and the random generator, so that
+// the same move again meets the same luck and the same autoplayer.
 // The history lives for this run only; the saved game is always the present.
 #include "play/undo.h"
 
 #include <utility>
 #include <vector>
 
+#include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
 #include "view/buttons.h"
 #include "play/messages.h"
@@ -31,6 +33,7 @@ struct Snapshot {
   bool scenarioOver;
   bool continueHidden;
   RandomState random;
+  std::vector<AutoplayerPosition> autoplayerPositions;
   int32_t board;  // BoardsBuilt() when taken
 };
 
@@ -38,7 +41,8 @@ std::vector<Snapshot> history;
 
 Snapshot Take() {
   return Snapshot{game,          play.mode,     messageLog,          display,          ShownCountLooks(),
-                  prefs.scenarioOver, buttons[Target::Continue].hidden, SaveRandomState(), BoardsBuilt()};
+                  prefs.scenarioOver, buttons[Target::Continue].hidden, SaveRandomState(), AutoplayerPositions(),
+                  BoardsBuilt()};
 }
 
 // Moves of an earlier board (another scenario, a replay) are not this one's.
@@ -71,6 +75,7 @@ void TakeBackMove() {
   display = s.display;
   prefs.scenarioOver = s.scenarioOver;
   buttons[Target::Continue].hidden = s.continueHidden;
+  RestoreAutoplayerPositions(s.autoplayerPositions);
   NoteMoveTakenBack();
 
   LockScreen();
