@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autoplayer/autoplayer.h"
+#include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/messages.h"
 #include "play/play_state.h"
@@ -123,6 +124,20 @@ TEST_F(UndoTest, EveryMoveBackToTheStartAndNoFurther) {
   EXPECT_EQ(EncodeGameRecord(), before);
   EXPECT_EQ(messageLog.lines[0], "Nothing to take back.");
   EXPECT_EQ(messageLog.lines[1], "Move taken back.");
+}
+
+TEST_F(UndoTest, TheEyesBeamsShowWhereTheyWere) {
+  prefs.autoplayFlags = 0;
+  game.stats[Stat::Torches] = 1;
+  game.columns[6].squares[2] = Enc::HypnoEye;
+  RedrawPlayScreen();
+  // Column 3's gold, then its Darkness with the torch, taken back: the screen
+  // of the first move again, the eye's beam where that screen had it.
+  QueueMouse(300, 420, 0);
+  RunKeys({"4"});
+  const std::vector<uint32_t> screen = Canvas().pixels;
+  RunKeys({"4", "U"});
+  EXPECT_TRUE(SameScreenAboveAndBelowTheLog(Canvas().pixels, screen)) << "the redraw's own rolls would move the beam";
 }
 
 TEST_F(UndoTest, ANewBoardEndsTheHistory) {

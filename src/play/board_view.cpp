@@ -139,6 +139,12 @@ void RedrawBoardWith(const int32_t beamRolls[kBoardColumns]) {
 
 void DrawColumn(int c) { DrawColumnWith(c, BeamRoll(c)); }
 
+namespace {
+std::array<int32_t, kBoardColumns> shownBeamRolls{};
+}  // namespace
+
+std::array<int32_t, kBoardColumns> ShownBeamRolls() { return shownBeamRolls; }
+
 void DrawColumnWith(int c, int32_t beamRoll) {
   const Column& column = game.columns[c];
   int background = kLocationTable[column.location].backgroundTile;
@@ -156,6 +162,7 @@ void DrawColumnWith(int c, int32_t beamRoll) {
     if (kind == Enc::HypnoEye && eyeRow == -1 && game.powers[Power::MagicSight] <= 0) eyeRow = r;
   }
   if (eyeRow != -1) DrawBeam(c, eyeRow, beamRoll);
+  shownBeamRolls[c] = eyeRow != -1 ? beamRoll : 0;
   DrawColumnCounter(c);
   UnlockScreen();
   // The hover's saved pixels are stale now; forget them so the next hover

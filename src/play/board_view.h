@@ -1,6 +1,7 @@
 // The play screen drawn from the game state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "rules/catalogue.h"
@@ -31,6 +32,9 @@ void DrawColumn(int c);
 // The same with the eyes' beam rolls already drawn (see BeamRoll).
 void RedrawBoardWith(const int32_t beamRolls[7]);
 void DrawColumnWith(int c, int32_t beamRoll);
+// The beam roll each column shows now (0 where it shows no eye), so that a
+// game put back can show its eyes' beams as they were.
+std::array<int32_t, 7> ShownBeamRolls();
 void DrawStatTile(int i);
 void DrawStatCount(int i, uint32_t boxColour);
 // The display halves of ChangeSkill and ChangePower: draw the skill with the

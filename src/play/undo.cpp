@@ -6,6 +6,7 @@
 // The history lives for this run only; the saved game is always the present.
 #include "play/undo.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct Snapshot {
   MessageLog log;
   DisplayCounters display;
   CountLooks looks;
+  std::array<int32_t, 7> beams;
   bool scenarioOver;
   bool continueHidden;
   RandomState random;
@@ -40,8 +42,16 @@ struct Snapshot {
 std::vector<Snapshot> history;
 
 Snapshot Take() {
-  return Snapshot{game,          play.mode,     messageLog,          display,          ShownCountLooks(),
-                  prefs.scenarioOver, buttons[Target::Continue].hidden, SaveRandomState(), AutoplayerPositions(),
+  return Snapshot{game,
+                  play.mode,
+                  messageLog,
+                  display,
+                  ShownCountLooks(),
+                  ShownBeamRolls(),
+                  prefs.scenarioOver,
+                  buttons[Target::Continue].hidden,
+                  SaveRandomState(),
+                  AutoplayerPositions(),
                   BoardsBuilt()};
 }
 
@@ -81,6 +91,8 @@ void TakeBackMove() {
   LockScreen();
   ForgetHover();
   RedrawPlayScreen();
+  // The eyes' beams where they were, not where the redraw's rolls put them.
+  RedrawBoardWith(s.beams.data());
   // Every click clears the description; the move taken back had one.
   ClearDescription();
   // The redraw greets a game with no move yet in the log; the log put back
@@ -90,7 +102,7 @@ void TakeBackMove() {
   if (play.mode != Mode::Normal) DrawModeIndicator();
   ShowMessage("Move taken back.", 0);
   UnlockScreen();
-  // Last: the redraw draws the eyes' beams at random.
+  // Last: the redraw rolled for the eyes' beams.
   RestoreRandomState(s.random);
 }
 
