@@ -34,14 +34,8 @@ cmake -S "$old_tree" -B "$old_tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDeb
 cmake --build "$old_tree/build" -j 8 --target gloamdeck window_bench_now tiles >/dev/null
 
 . "$here/tests/e2e/lib.sh"
-e2e_make_tmp
-Xvfb -displayfd 3 -fp built-ins -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
-E2E_XVFB_PID=$!
-for i in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$E2E_TMP/display" 2>/dev/null && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$E2E_TMP/display")"
+# Xvfb as a new desktop has it: no core fonts.
+e2e_start_xvfb
 
 echo "== Frame path on the real window at 1x (median of 5; wall time, then CPU time)"
 # Taking turns, so both see the same load on the machine.

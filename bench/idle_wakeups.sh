@@ -21,15 +21,7 @@ fi
 [ $# -ge 1 ] || { echo "usage: $0 [-s SECONDS] LABEL=PATH_TO_GLOAMDECK..." >&2; exit 2; }
 
 # Xvfb as a new desktop has it: no core fonts.
-e2e_require Xvfb xdotool
-e2e_make_tmp
-Xvfb -displayfd 3 -fp built-ins -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" 2>"$E2E_TMP/xvfb.log" &
-E2E_XVFB_PID=$!
-for i in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$E2E_TMP/display" 2>/dev/null && break
-  sleep 0.1
-done
-export DISPLAY=":$(cat "$E2E_TMP/display")"
+e2e_start_xvfb
 
 # Context switches ($2: voluntary or nonvoluntary) and nanoseconds on a CPU,
 # summed over the game's threads.

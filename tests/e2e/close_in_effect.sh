@@ -16,8 +16,7 @@ settings_file="$E2E_GAME_DIR/Data/DGDG.dat"
 
 # The colour of one pixel of window $1, as RRGGBB.
 window_pixel() {
-  e2e_screenshot "$1" "$E2E_TMP/shot.png" 2>/dev/null || return 1
-  convert "$E2E_TMP/shot.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+  e2e_screenshot "$1" "$E2E_TMP/shot.png" 2>/dev/null && e2e_pixel "$E2E_TMP/shot.png" "$2" "$3"
 }
 
 # Waits up to $2 seconds for the play screen in window $1: the stats
@@ -60,11 +59,7 @@ moves=$(read_int "$game_file" $moves_at)
 e2e_log "saved game: 1 Sun, speed 0, $moves moves"
 
 # Second run: back on the play screen; click the Sun, close while it glows.
-e2e_start_game_again() {
-  (cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >>"$E2E_TMP/game.log" 2>&1 &
-  E2E_GAME_PID=$!
-}
-e2e_start_game_again
+e2e_run_game
 window=$(e2e_find_window "$title" 20)
 [ -n "$window" ] || e2e_fail "no window on the second run"
 sleep 1

@@ -13,15 +13,7 @@ e2e_start_xvfb
 
 # Unlike e2e_start_game, no Data folder: the game has to make its own. The
 # second start runs in the same folder, on the files the first one left.
-game_dir="$E2E_TMP/game"
-mkdir -p "$game_dir"
-cp "$binary" "$game_dir/"
-[ -d "$(dirname "$binary")/gfx" ] && cp -r "$(dirname "$binary")/gfx" "$game_dir/"
-start_game() {
-  (cd "$game_dir" && exec "./$(basename "$binary")") >>"$E2E_TMP/game.log" 2>&1 &
-  E2E_GAME_PID=$!
-  e2e_log "game started, pid $E2E_GAME_PID, in $game_dir"
-}
+e2e_copy_game "$binary" no-data
 
 # The board, (8, 40) to (231, 263), with the counters above its columns
 # (from y 24), of a screenshot of window $1.
@@ -48,12 +40,12 @@ quit_with_yes() {
 title_picture() {
   local size i
   # Without the picture there is nothing to compare the window with.
-  [ -f "$game_dir/gfx/dtitle.bmp" ] || e2e_fail "no gfx/dtitle.bmp beside the binary"
-  size=$(identify -format '%wx%h' "$game_dir/gfx/dtitle.bmp")
+  [ -f "$E2E_GAME_DIR/gfx/dtitle.bmp" ] || e2e_fail "no gfx/dtitle.bmp beside the binary"
+  size=$(identify -format '%wx%h' "$E2E_GAME_DIR/gfx/dtitle.bmp")
   for i in $(seq 60); do
     e2e_screenshot "$window" "$E2E_TMP/title.png"
     convert "$E2E_TMP/title.png" -crop "$size+0+0" +repage "$E2E_TMP/title_area.png"
-    differ=$(compare -metric AE "$game_dir/gfx/dtitle.bmp" "$E2E_TMP/title_area.png" null: 2>&1)
+    differ=$(compare -metric AE "$E2E_GAME_DIR/gfx/dtitle.bmp" "$E2E_TMP/title_area.png" null: 2>&1)
     [ "$differ" = 0 ] && return 0
     sleep 0.5
   done
@@ -61,10 +53,10 @@ title_picture() {
 }
 
 # --- First start ------------------------------------------------------------
-start_game
+e2e_run_game
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
-[ ! -e "$game_dir/Data" ] || e2e_fail "a Data folder appeared before anything was saved"
+[ ! -e "$E2E_GAME_DIR/Data" ] || e2e_fail "a Data folder appeared before anything was saved"
 
 # The title picture fills the window from its top left, and waits.
 title_picture || e2e_fail "the window does not show the title picture ($differ pixels differ)"
@@ -110,8 +102,8 @@ board_shot "$window" "$E2E_TMP/board1.png"
 quit_with_yes "$window"
 e2e_log "first run ended with code 0"
 
-game_file="$game_dir/Data/DGDP.dat"
-settings_file="$game_dir/Data/DGDG.dat"
+game_file="$E2E_GAME_DIR/Data/DGDP.dat"
+settings_file="$E2E_GAME_DIR/Data/DGDG.dat"
 [ -f "$game_file" ] || e2e_fail "no Data/DGDP.dat"
 [ -f "$settings_file" ] || e2e_fail "no Data/DGDG.dat"
 [ "$(stat -c %s "$game_file")" = 484 ] || e2e_fail "DGDP.dat is $(stat -c %s "$game_file") bytes"
@@ -123,7 +115,7 @@ moves=$(od -An -t d4 -j 476 -N 4 --endian=little "$game_file" | tr -d ' ')
 e2e_log "DGDP.dat 484 bytes, DGDG.dat 52 bytes, currentScreen 2, $moves moves"
 
 # --- Second start -----------------------------------------------------------
-start_game
+e2e_run_game
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window on the second start"
 title_picture || e2e_fail "no title picture on the second start ($differ pixels differ)"

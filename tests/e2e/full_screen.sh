@@ -17,16 +17,7 @@ e2e_start_game "$binary"
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
 
-expect_size() {
-  local size i
-  for i in $(seq 50); do
-    size=$(e2e_window_size "$window")
-    [ "$size" = "$1" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "the window is $size, not $1 ($2)"
-}
-expect_size 816x976 "2x on 2560x1440"
+e2e_expect_size "$window" 816x976 "2x on 2560x1440"
 e2e_keys "$window" space
 e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
 sleep 0.5
@@ -35,7 +26,7 @@ sleep 0.3
 e2e_screenshot "$window" "$E2E_TMP/window.png"
 
 e2e_keys "$window" F11
-expect_size 2560x1440 "full screen"
+e2e_expect_size "$window" 2560x1440 "full screen"
 sleep 0.5
 xdotool mousemove 0 0
 sleep 0.3
@@ -56,7 +47,7 @@ done
 e2e_log "full screen: the 2x picture centred in 2560x1440"
 
 e2e_keys "$window" F11
-expect_size 816x976 "back from full screen"
+e2e_expect_size "$window" 816x976 "back from full screen"
 e2e_log "F11 again: 816x976"
 e2e_close_request "$window"
 e2e_wait_game 10 || e2e_fail "the game still runs after the close request"

@@ -36,8 +36,7 @@ cp "$game_file" "$E2E_TMP/before.dat" || e2e_fail "no saved game"
 e2e_log "a new game saved"
 
 # --- The same game resumed: moves by key, then as many U ---------------------
-(cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >>"$E2E_TMP/game.log" 2>&1 &
-E2E_GAME_PID=$!
+e2e_run_game
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window on the second start"
 sleep 1

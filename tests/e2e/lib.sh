@@ -65,10 +65,9 @@ e2e_start_xvfb() {
   exit 1
 }
 
-# Copies the binary and its gfx/ into a fresh folder (with an empty Data/,
-# so no saved files exist) and starts it there. Sets E2E_GAME_PID and
-# E2E_GAME_DIR.
-e2e_start_game() {
+# Copies the binary and its gfx/ into a fresh folder, with an empty Data/
+# (so no saved files exist) unless $2 is "no-data". Sets E2E_GAME_DIR.
+e2e_copy_game() {
   local binary=$1
   e2e_make_tmp
   if [ ! -x "$binary" ]; then
@@ -76,7 +75,10 @@ e2e_start_game() {
     exit 1
   fi
   E2E_GAME_DIR="$E2E_TMP/game"
-  mkdir -p "$E2E_GAME_DIR/Data"
+  E2E_GAME_BINARY=$(basename "$binary")
+  rm -rf "$E2E_GAME_DIR"
+  mkdir -p "$E2E_GAME_DIR"
+  [ "${2:-}" = no-data ] || mkdir "$E2E_GAME_DIR/Data"
   cp "$binary" "$E2E_GAME_DIR/"
   if [ -d "$(dirname "$binary")/gfx" ]; then
     cp -r "$(dirname "$binary")/gfx" "$E2E_GAME_DIR/"
@@ -85,9 +87,20 @@ e2e_start_game() {
   # buffer to the end by design; that is not the game's leak.
   printf 'leak:libdbus-1.so\n' >"$E2E_TMP/lsan.supp"
   export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$E2E_TMP/lsan.supp:print_suppressions=0"
-  (cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >"$E2E_TMP/game.log" 2>&1 &
+}
+
+# Starts the copied game (again) in its folder, on whatever files it holds,
+# its output added to game.log. Sets E2E_GAME_PID.
+e2e_run_game() {
+  (cd "$E2E_GAME_DIR" && exec "./$E2E_GAME_BINARY") >>"$E2E_TMP/game.log" 2>&1 &
   E2E_GAME_PID=$!
   e2e_log "game started, pid $E2E_GAME_PID, in $E2E_GAME_DIR"
+}
+
+# A fresh copy with no saved files, started.
+e2e_start_game() {
+  e2e_copy_game "$1"
+  e2e_run_game
 }
 
 # Prints the id of the first window whose title is exactly $1, waiting up
@@ -108,6 +121,28 @@ e2e_wait_title() {
     sleep 0.1
   done
   return 1
+}
+
+# Sends key $2 once a second until window $1 is titled $3 (a key sent while
+# a screen is still being drawn may go to the one before).
+e2e_key_until_title() {
+  local i
+  for i in $(seq 20); do
+    e2e_keys "$1" "$2"
+    e2e_wait_title "$1" 1 "$3" && return 0
+  done
+  return 1
+}
+
+# Waits up to 5 s for window $1 to be $2 (WIDTHxHEIGHT); fails naming $3.
+e2e_expect_size() {
+  local size i
+  for i in $(seq 50); do
+    size=$(e2e_window_size "$1")
+    [ "$size" = "$2" ] && return 0
+    sleep 0.1
+  done
+  e2e_fail "the window is $size, not $2 ($3)"
 }
 
 # A click as a player makes it: the pointer comes to rest before the button

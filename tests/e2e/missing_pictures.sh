@@ -11,20 +11,11 @@ e2e_require import convert
 # Runs the copied game with no display at all: had it tried to open its
 # window first, it would have said that no window can be opened.
 run_without_display() {
-  (cd "$E2E_GAME_DIR" && DISPLAY= WAYLAND_DISPLAY= timeout 20 "./$(basename "$binary")") >"$E2E_TMP/out.log" 2>&1
-}
-
-e2e_start_game_copy() {
-  e2e_make_tmp
-  E2E_GAME_DIR="$E2E_TMP/game"
-  rm -rf "$E2E_GAME_DIR"
-  mkdir -p "$E2E_GAME_DIR/Data"
-  cp "$binary" "$E2E_GAME_DIR/"
-  cp -r "$(dirname "$binary")/gfx" "$E2E_GAME_DIR/"
+  (cd "$E2E_GAME_DIR" && DISPLAY= WAYLAND_DISPLAY= timeout 20 "./$E2E_GAME_BINARY") >"$E2E_TMP/out.log" 2>&1
 }
 
 # A missing strip, and a strip cut short (a 40-pixel-wide copy of the first).
-e2e_start_game_copy
+e2e_copy_game "$binary"
 rm "$E2E_GAME_DIR/gfx/dtiles2.bmp"
 convert "$E2E_GAME_DIR/gfx/dtiles.bmp" -crop 40x32+0+0 +repage BMP3:"$E2E_GAME_DIR/gfx/dtiles3.bmp"
 run_without_display
@@ -40,10 +31,9 @@ e2e_log "broken strips: $(tr '\n' ' ' <"$E2E_TMP/out.log")"
 
 # No title picture: the window shows the background colour, all of it.
 e2e_start_xvfb
-e2e_start_game_copy
+e2e_copy_game "$binary"
 rm "$E2E_GAME_DIR/gfx/dtitle.bmp"
-(cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >"$E2E_TMP/game.log" 2>&1 &
-E2E_GAME_PID=$!
+e2e_run_game
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
 colours=""

@@ -15,22 +15,12 @@ e2e_start_game "$binary"
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
 
-# Sends key $2 once a second until window $1 is titled $3 (a key sent while
-# a screen is still being drawn may go to the one before).
-key_until_title() {
-  local i
-  for i in $(seq 20); do
-    e2e_keys "$1" "$2"
-    e2e_wait_title "$1" 1 "$3" && return 0
-  done
-  return 1
-}
 
 # The title picture, then the select-game screen; Return starts the Intro
 # campaign, whose story page a space ends.
-key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
+e2e_key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
 e2e_keys "$window" Return
-key_until_title "$window" space "Gloamdeck 1.2" || e2e_fail "no play screen"
+e2e_key_until_title "$window" space "Gloamdeck 1.2" || e2e_fail "no play screen"
 e2e_log "play screen"
 
 # A few moves, so that a replay shows in the saved move count.

@@ -14,18 +14,9 @@ e2e_start_game "$binary"
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
 
-# Sends key $2 once a second until window $1 is titled $3.
-key_until_title() {
-  local i
-  for i in $(seq 20); do
-    e2e_keys "$1" "$2"
-    e2e_wait_title "$1" 1 "$3" && return 0
-  done
-  return 1
-}
-key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
+e2e_key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
 e2e_keys "$window" Return
-key_until_title "$window" space "Gloamdeck 1.2" || e2e_fail "no play screen"
+e2e_key_until_title "$window" space "Gloamdeck 1.2" || e2e_fail "no play screen"
 e2e_log "play screen"
 
 # A second copy, from the same folder, while the first runs.

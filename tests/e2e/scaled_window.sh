@@ -15,26 +15,17 @@ e2e_start_game "$binary"
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
 
-expect_size() {
-  local size i
-  for i in $(seq 30); do
-    size=$(e2e_window_size "$window")
-    [ "$size" = "$1" ] && return 0
-    sleep 0.1
-  done
-  e2e_fail "the window is $size, not $1 ($2)"
-}
-expect_size 816x976 "2x on 2560x1440"
+e2e_expect_size "$window" 816x976 "2x on 2560x1440"
 e2e_log "opened at 816x976"
 
 # Ctrl+Minus and Ctrl+Plus while the title picture waits for any key: taken
 # by the window, so the picture still waits.
 e2e_keys "$window" ctrl+minus
-expect_size 408x488 "after Ctrl+Minus"
+e2e_expect_size "$window" 408x488 "after Ctrl+Minus"
 e2e_keys "$window" ctrl+plus
-expect_size 816x976 "after Ctrl+Plus"
+e2e_expect_size "$window" 816x976 "after Ctrl+Plus"
 e2e_keys "$window" ctrl+plus  # 3x would not fit: stays 2x
-expect_size 816x976 "after a Ctrl+Plus beyond the screen"
+e2e_expect_size "$window" 816x976 "after a Ctrl+Plus beyond the screen"
 sleep 0.3
 [ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "a scale key ended the title picture's wait"
 e2e_log "Ctrl+Minus, Ctrl+Plus: 408x488, 816x976"
@@ -60,7 +51,7 @@ xdotool mousemove --window "$window" 800 960  # off the board: no hover look
 sleep 0.5
 e2e_screenshot "$window" "$E2E_TMP/exact.png"
 xdotool windowsize "$window" 1000 1100
-expect_size 1000x1100 "resized"
+e2e_expect_size "$window" 1000x1100 "resized"
 sleep 0.5
 e2e_screenshot "$window" "$E2E_TMP/larger.png"
 convert "$E2E_TMP/larger.png" -crop 816x976+92+62 +repage "$E2E_TMP/centre.png"
@@ -74,7 +65,7 @@ e2e_log "a 1000x1100 window shows the 2x picture centred"
 
 # Ctrl+0: back to 1x, which the next start remembers.
 e2e_keys "$window" ctrl+0
-expect_size 408x488 "after Ctrl+0"
+e2e_expect_size "$window" 408x488 "after Ctrl+0"
 e2e_close_request "$window"
 e2e_wait_game 10 || e2e_fail "the game still runs after the close request"
 [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
@@ -88,14 +79,10 @@ speed=$(e2e_int_at "$data/DGDG.dat" 0)
 [ "$(e2e_int_at "$data/scale.dat" 0)" = 1 ] || e2e_fail "scale.dat does not hold 1"
 e2e_log "$moves moves, game speed 2, scale 1 saved"
 
-start_again() {
-  (cd "$E2E_GAME_DIR" && exec "./$(basename "$binary")") >>"$E2E_TMP/game.log" 2>&1 &
-  E2E_GAME_PID=$!
-}
-start_again
+e2e_run_game
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window on the second start"
-expect_size 408x488 "the remembered 1x"
+e2e_expect_size "$window" 408x488 "the remembered 1x"
 e2e_close_request "$window"
 e2e_wait_game 10 || e2e_fail "the second start still runs after the close request"
 e2e_log "the second start opened at the remembered 1x"
