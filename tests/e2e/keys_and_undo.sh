@@ -21,14 +21,7 @@ board_shot() {
 e2e_start_game "$binary"
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
-sleep 1
-e2e_keys "$window" space
-e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"
-# The Intro campaign; its story page waits for Space.
-e2e_keys "$window" Return
-sleep 1
-e2e_keys "$window" space
-e2e_wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen"
+e2e_to_play_screen "$window"
 sleep 0.5
 e2e_close_and_wait "$window"
 game_file="$E2E_GAME_DIR/Data/DGDP.dat"

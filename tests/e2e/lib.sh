@@ -134,6 +134,16 @@ e2e_key_until_title() {
   return 1
 }
 
+# From the title picture of a game with no saved files to the play screen
+# of window $1: the select-game screen, where Return starts the Intro
+# campaign, whose story page a space ends.
+e2e_to_play_screen() {
+  e2e_key_until_title "$1" space "Select a game" || e2e_fail "no select-game screen"
+  e2e_keys "$1" Return
+  e2e_key_until_title "$1" space "Gloamdeck 1.2" || e2e_fail "no play screen"
+  e2e_log "play screen"
+}
+
 # Waits up to 5 s for window $1 to be $2 (WIDTHxHEIGHT); fails naming $3.
 e2e_expect_size() {
   local size i

@@ -14,14 +14,7 @@ e2e_start_xvfb
 e2e_start_game "$binary"
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
-
-
-# The title picture, then the select-game screen; Return starts the Intro
-# campaign, whose story page a space ends.
-e2e_key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
-e2e_keys "$window" Return
-e2e_key_until_title "$window" space "Gloamdeck 1.2" || e2e_fail "no play screen"
-e2e_log "play screen"
+e2e_to_play_screen "$window"
 
 # A few moves, so that a replay shows in the saved move count.
 for col in 0 1 2 3 4 5 6; do

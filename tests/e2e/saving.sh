@@ -13,11 +13,7 @@ e2e_start_xvfb
 e2e_start_game "$binary"
 window=$(e2e_find_window "Gloamdeck 1.2" 20)
 [ -n "$window" ] || e2e_fail "no game window"
-
-e2e_key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
-e2e_keys "$window" Return
-e2e_key_until_title "$window" space "Gloamdeck 1.2" || e2e_fail "no play screen"
-e2e_log "play screen"
+e2e_to_play_screen "$window"
 
 # A second copy, from the same folder, while the first runs.
 before=$(ls -la "$E2E_GAME_DIR/Data")
