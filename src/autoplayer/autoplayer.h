@@ -50,7 +50,7 @@ struct SquareRating {
   bool meetable;
 };
 // ratings[col][row], as computed by the last RateSquares.
-extern thread_local SquareRating ratings[7][7];
+extern constinit thread_local SquareRating ratings[7][7];
 
 // What one autoplayer turn did: nothing (it stops), or a move, with the
 // square it showed and met (targetCol -1 when the move was made while

@@ -8,7 +8,7 @@
 #include "rules/prefs.h"
 #include "rules/rounding.h"
 
-thread_local SquareRating ratings[7][7];
+constinit thread_local SquareRating ratings[7][7]{};
 
 namespace {
 

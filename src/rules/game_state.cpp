@@ -7,20 +7,11 @@
 #include "rules/feedback.h"
 #include "scenarios/tables.h"
 
-thread_local GameRecord game;
+constinit thread_local GameRecord game{};
 
 namespace {
 
 constexpr int32_t kSkillCap = 95;
-
-// The topmost Hypno Eye of the column whatever the powers, or -1. An eye on
-// the bottom row has nothing below it to hide.
-int TopEyeRow(int col) {
-  for (int r = 0; r < kBoardRows - 1; ++r) {
-    if (game.columns[col].squares[r] == Enc::HypnoEye) return r;
-  }
-  return -1;
-}
 
 }  // namespace
 
@@ -77,29 +68,6 @@ void SetSquare(int col, int row, int32_t kind, int redraw) {
   if (redraw == 1) Report::SquareChanged(col, row);
 }
 
-bool InBoard(int col, int row) {
-  return col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows;
-}
-
-bool IsPastEnd(int col, int row) {
-  const Column& column = game.columns[col];
-  if (column.location < 0 || column.location >= kLocationCount) return false;
-  int32_t position = column.drawnCount + 7 - row;
-  return position > kLocationTable[column.location].columnLength;
-}
-
-bool IsFinished(int col) { return (game.columns[col].columnFlags & kColumnFinished) != 0; }
-
-int HypnoEyeRow(int col) {
-  if (PowerInForce(Power::MagicSight)) return -1;
-  return TopEyeRow(col);
-}
-
-bool IsHidden(int col, int row) {
-  int eye = HypnoEyeRow(col);
-  return eye != -1 && eye <= row;
-}
-
 bool HasVisibleEye(int col) { return HypnoEyeRow(col) != -1; }
 
 bool HasEye(int col) { return TopEyeRow(col) != -1; }
@@ -110,4 +78,3 @@ int64_t StatTotal() {
   return total;
 }
 
-bool PowerInForce(int32_t power) { return game.powers[power] > 0; }

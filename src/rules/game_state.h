@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "rules/catalogue.h"
+#include "scenarios/tables.h"
 
 constexpr int kBoardColumns = 7;
 constexpr int kBoardRows = 7;
@@ -33,7 +34,7 @@ struct GameRecord {
 
 // One per thread, so that the simulator can play games on every core; the
 // game itself has one thread.
-extern thread_local GameRecord game;
+extern constinit thread_local GameRecord game;
 
 // How far any count of the record may go either way: stats, powers, moves
 // and drawn squares. Far beyond what a game reaches, and far enough inside
@@ -54,13 +55,39 @@ void ChangePower(int32_t power, int32_t delta, int drawTile = 0, int fromRedraw 
 void CountDownPowers();
 
 void SetSquare(int col, int row, int32_t kind, int redraw);
-bool InBoard(int col, int row);
-bool IsPastEnd(int col, int row);
-bool IsFinished(int col);  // columnFlags bit 0
-int HypnoEyeRow(int col);
-bool IsHidden(int col, int row);
 bool HasVisibleEye(int col);
 bool HasEye(int col);
 // The nine counts summed, negatives included; wide, so no sum can wrap.
 int64_t StatTotal();
-bool PowerInForce(int32_t power);
+
+// The board's small questions, asked for every square many times a turn by
+// the autoplayer's ratings: defined here so that they inline.
+inline bool InBoard(int col, int row) { return col >= 0 && col < kBoardColumns && row >= 0 && row < kBoardRows; }
+
+inline bool IsPastEnd(int col, int row) {
+  const Column& column = game.columns[col];
+  if (column.location < 0 || column.location >= kLocationCount) return false;
+  int32_t position = column.drawnCount + 7 - row;
+  return position > kLocationTable[column.location].columnLength;
+}
+
+inline bool IsFinished(int col) { return (game.columns[col].columnFlags & kColumnFinished) != 0; }  // columnFlags bit 0
+
+inline bool PowerInForce(int32_t power) { return game.powers[power] > 0; }
+
+// The topmost Hypno Eye of the column whatever the powers, or -1. An eye on
+// the bottom row has nothing below it to hide.
+inline int TopEyeRow(int col) {
+  for (int r = 0; r < kBoardRows - 1; ++r) {
+    if (game.columns[col].squares[r] == Enc::HypnoEye) return r;
+  }
+  return -1;
+}
+
+// The eye that hides the squares below it: none while Magic sight lasts.
+inline int HypnoEyeRow(int col) { return PowerInForce(Power::MagicSight) ? -1 : TopEyeRow(col); }
+
+inline bool IsHidden(int col, int row) {
+  int eye = HypnoEyeRow(col);
+  return eye != -1 && eye <= row;
+}

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-thread_local Prefs prefs{};
+constinit thread_local Prefs prefs{};
 
 void SetDefaultSettings() {
   prefs.gameSpeed = 2;

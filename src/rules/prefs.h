@@ -22,7 +22,7 @@ struct Prefs {
   uint32_t autoplayFlags; // bits 0..6
 };
 // One per thread, like the game record (see game_state.h).
-extern thread_local Prefs prefs;
+extern constinit thread_local Prefs prefs;
 
 // The settings of a first start, before any settings file.
 void SetDefaultSettings();

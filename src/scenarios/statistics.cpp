@@ -11,7 +11,7 @@
 #include "scenarios/campaign.h"
 
 // Per thread, as the game record is: the simulator plays on every core.
-thread_local StatisticsRecord statistics{};
+constinit thread_local StatisticsRecord statistics{};
 
 namespace {
 

@@ -30,7 +30,7 @@ struct StatisticsRecord {
   int32_t currentEntry;   // the entry of the game in hand, -1 until it is counted
   uint32_t currentFlags;  // kGameCounted, kGameWon, kGameUndone
 };
-extern thread_local StatisticsRecord statistics;
+extern constinit thread_local StatisticsRecord statistics;
 
 void ResetStatistics();  // nothing played
 // The entry the game in hand counts for.
