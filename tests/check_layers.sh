@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers point one way (ARCHITECTURE.md): the rules, scenarios,
 # autoplayer and saved files include nothing of play/, screens/, view/ or
-# platform/; view/ nothing of play/ or screens/; and only platform/sdl (and
+# platform/; view/ nothing of play/ or screens/; screens/ of play/ only
+# the mouse dispatcher, the message log and the main loop; and only platform/sdl (and
 # the canvas, for its surfaces and BMP loading) includes an SDL header. The
 # start-up benchmark's yardstick, a bare SDL2 program that is no part of the
 # game, is the one exception.
@@ -25,6 +26,15 @@ for folder in rules scenarios autoplayer save; do
   forbid "$folder" "play/|screens/|view/|platform/"
 done
 forbid view "play/|screens/"
+# The menus draw with view/; of play/ they use only the mouse dispatcher,
+# the message log and the main loop's start of a game and exit.
+menus=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/' "$src/screens" |
+        grep -vE '"play/(mouse|messages|main_loop)\.h"' || true)
+if [ -n "$menus" ]; then
+  echo "screens/ includes what it must not:"
+  echo "$menus" | sed "s|$src/||"
+  status=1
+fi
 
 sdl=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
       grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" -e "^$root/bench/bare_window.cpp:" || true)

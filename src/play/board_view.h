@@ -53,7 +53,5 @@ void DrawPower(int power, bool drawTile);
 void DescribeSquare(int c, int r);
 void DescribeStat(int i);
 void ClearDescription();
-// The stat's one-line description.
-const char* StatDescription(int stat);
 // The Gold tile for a scenario row from its two permissions.
 int32_t GoldTileFor(int32_t scenario);

@@ -13,18 +13,6 @@ constexpr int kTextX = 15, kTextY = 406;
 constexpr int kIconY = 416;
 constexpr int kIconBacking = 70;
 
-// Shown on hover and on the help pages alike.
-constexpr const char* kStatDescriptions[kStatCount] = {
-    "They unlock doors and chests.",
-    "They light up darkness and caves.",
-    "Click it to increase your skills.",
-    "Click it to magically attack things.",
-    "Click it to magically attack a column.",
-    "Click it to expel darkness, monsters.",
-    "Click it to blow up something.",
-    "Click it to get something from afar.",
-    "Must be positive to pass by monsters.",
-};
 
 void DrawDescriptionPanel() { DrawPanel(7, 400, 400, 456); }
 
@@ -69,4 +57,3 @@ void DescribeStat(int i) {
   UnlockScreen();
 }
 
-const char* StatDescription(int stat) { return kStatDescriptions[stat]; }

@@ -2,7 +2,6 @@
 #include "screens/help.h"
 
 #include "build_info.h"
-#include "play/board_view.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "rules/catalogue.h"

@@ -59,6 +59,23 @@ int32_t StatTile(int32_t stat) {
   return kStatDefs[stat].tile;
 }
 
+namespace {
+// Shown on hover and on the help pages alike.
+constexpr const char* kStatDescriptions[kStatCount] = {
+    "They unlock doors and chests.",
+    "They light up darkness and caves.",
+    "Click it to increase your skills.",
+    "Click it to magically attack things.",
+    "Click it to magically attack a column.",
+    "Click it to expel darkness, monsters.",
+    "Click it to blow up something.",
+    "Click it to get something from afar.",
+    "Must be positive to pass by monsters.",
+};
+}  // namespace
+
+const char* StatDescription(int stat) { return kStatDescriptions[stat]; }
+
 std::string TrimSpaces(const std::string& text) {
   size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return "";

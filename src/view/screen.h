@@ -50,6 +50,8 @@ std::string GraphicsFolder();
 extern int32_t goldTile;
 // The stat's tile, with Gold's taken from goldTile.
 int32_t StatTile(int32_t stat);
+// The stat's one-line description, on hover and on the help pages alike.
+const char* StatDescription(int stat);
 
 enum class Way { Opaque, Transparent, Blended };
 void DrawTile(int n, int x, int y, Way way, int alpha = 255);
