@@ -37,28 +37,29 @@ void PaintStasis(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintDarkness(Raster& c, float cx, float cy, float s) {
-  // Unlit floor, not a creature or a hole: a bank of black smoke over the
-  // floor, round puffs lit faintly grey on their upper sides, fading out
-  // gradually at the edge. A sharp or noisy edge reads as thorns.
-  constexpr float kPuffs[][3] = {{-0.22f, 0.16f, 0.17f}, {0.04f, 0.18f, 0.19f}, {0.27f, 0.16f, 0.15f},
-                                 {-0.12f, -0.08f, 0.18f}, {0.16f, -0.1f, 0.17f}, {0.02f, -0.26f, 0.14f}};
-  constexpr float kFade = 0.2f;  // in picture sizes
-  Rgba murk = FromArgb(0xFF060608), mist = FromArgb(0xFF8A8C98), haze = FromArgb(0xFF34363E);
+  // Unlit floor, not a creature or a hole: a bank of black smoke over most
+  // of the square, billowing at its edges and thinning out raggedly into
+  // the floor, so that a light to push it back comes to mind.
+  constexpr float kBillows[][3] = {{0.0f, 0.02f, 0.36f},  {-0.3f, -0.16f, 0.2f}, {0.26f, -0.18f, 0.21f},
+                                   {-0.04f, -0.27f, 0.22f}, {-0.36f, 0.12f, 0.16f}, {0.38f, 0.08f, 0.15f},
+                                   {-0.22f, 0.3f, 0.18f},   {0.33f, 0.3f, 0.14f},   {0.1f, 0.32f, 0.19f}};
+  Rgba murk = FromArgb(0xFF08080A), rim = FromArgb(0xFF8E8C98);
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
       float px = (x + 0.5f - cx) / s, py = (y + 0.5f - cy) / s;
-      // Later puffs lie over earlier ones; the fade beyond them is a dim haze
-      // rather than black.
-      float inside = -kFade;
-      Rgba col = haze;
-      for (const auto& b : kPuffs) {
-        float dy = py - b[1], d = b[2] - std::hypot(px - b[0], dy);
+      // Later billows lie over earlier ones; each shows a lighter rim on
+      // its upper side, which gives the smoke its roundness.
+      float inside = -1.0f;
+      Rgba col = murk;
+      for (const auto& b : kBillows) {
+        float dx = px - b[0], dy = py - b[1], d = b[2] - std::hypot(dx, dy);
         inside = std::max(inside, d);
         if (d < 0.0f) continue;
-        float lit = std::clamp(1.0f - d / 0.07f, 0.0f, 1.0f) * std::clamp(-1.5f * dy / b[2] + 0.2f, 0.0f, 1.0f);
-        col = Mix(murk, mist, lit);
+        float lit = std::clamp(1.6f - d / 0.06f, 0.0f, 1.0f) * std::clamp(0.3f - dy / b[2] * 1.4f, 0.0f, 1.0f);
+        col = Mix(murk, rim, lit);
       }
-      float alpha = std::clamp(inside / kFade + 1.0f, 0.0f, 1.0f);
+      float ragged = 0.05f * (PeriodicNoise(x, y, 8, 128, 81) - 0.5f);
+      float alpha = std::clamp((inside + ragged) / 0.06f + 0.5f, 0.0f, 1.0f);
       if (alpha <= 0.0f) continue;
       BlendOver(At(c, x, y), {col.r * alpha, col.g * alpha, col.b * alpha, alpha});
     }
@@ -108,12 +109,19 @@ void PaintBlade(Raster& c, float hx, float hy, float tx, float ty, float width) 
 }  // namespace
 
 void PaintMasterThief(Raster& c, float cx, float cy, float s) {
-  // The Thief whole, mask and loot, with one mark of rank beside him rather
-  // than on him: a long broad blade held up. Anything drawn across the
-  // face breaks the mask up into a plain person at tile size.
-  PlaceGlyph(c, kNinja, cx + 0.0f * s, cy - 0.04f * s, 0.88f * s);
-  PaintBlade(c, cx - 0.3f * s, cy + 0.2f * s, cx - 0.44f * s, cy - 0.5f * s, 0.17f * s);
-  PaintLoot(c, cx + 0.24f * s, cy + 0.1f * s, 0.56f * s);
+  // The Thief whole, mask and loot, but armed: his own arm raised to
+  // strike, a long bright blade swung back over the head. The blade passes
+  // above the face, never across it: over the mask it reads as a plain
+  // person at tile size.
+  float fx = cx - 0.04f * s, fy = cy + 0.1f * s;
+  PlaceGlyph(c, kNinja, fx, fy, 0.8f * s);
+  float hx = cx - 0.36f * s, hy = cy - 0.28f * s;  // the raised fist
+  StrokeLine(c, fx - 0.26f * s, fy + 0.06f * s, hx, hy, 0.16f * s, kOutline);
+  StrokeLine(c, fx - 0.26f * s, fy + 0.06f * s, hx, hy, 0.1f * s, 0xFF3A3A44);
+  PaintBlade(c, hx + 0.04f * s, hy - 0.04f * s, cx + 0.47f * s, cy - 0.5f * s, 0.17f * s);
+  FillEllipse(c, hx, hy, 0.09f * s, 0.09f * s, kOutline);
+  FillEllipse(c, hx, hy, 0.06f * s, 0.06f * s, 0xFF3A3A44);
+  PaintLoot(c, cx + 0.22f * s, cy + 0.14f * s, 0.54f * s);
 }
 
 void PaintOozingFilth(Raster& c, float cx, float cy, float s) {
