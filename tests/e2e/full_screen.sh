@@ -40,10 +40,7 @@ for shot in window centre; do
 done
 differ=$(compare -metric AE "$E2E_TMP/window.png" "$E2E_TMP/centre.png" null: 2>&1)
 [ "$differ" = 0 ] || e2e_fail "full screen does not show the 2x picture centred ($differ pixels differ)"
-for corner in "0 0" "2559 1439" "871 700" "1688 700" "1200 231" "1200 1208"; do
-  colour=$(convert "$E2E_TMP/full.png" -format "%[hex:p{${corner% *},${corner#* }}]" info: | cut -c1-6)
-  [ "$colour" = 2E473B ] || e2e_fail "the margin at ($corner) is $colour, not the background 2E473B"
-done
+e2e_expect_margins "$E2E_TMP/full.png" "0 0" "2559 1439" "871 700" "1688 700" "1200 231" "1200 1208"
 e2e_log "full screen: the 2x picture centred in 2560x1440"
 
 e2e_keys "$window" F11

@@ -246,6 +246,17 @@ e2e_screenshot() {
 # The colour of one pixel of an image, as RRGGBB.
 e2e_pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
+# Fails unless every point "X Y" given after image $1 shows the background
+# colour, as the margins around a scaled picture do.
+e2e_expect_margins() {
+  local shot=$1 point colour
+  shift
+  for point in "$@"; do
+    colour=$(e2e_pixel "$shot" "${point% *}" "${point#* }")
+    [ "$colour" = 2E473B ] || e2e_fail "the margin at ($point) is $colour, not the background 2E473B"
+  done
+}
+
 # Waits up to 10 seconds for the game's question panel in window $1: its
 # slate frame at (56, 176), black inside, and its title written in yellow.
 # The last screenshot is left in $E2E_TMP/panel.png.

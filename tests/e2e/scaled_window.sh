@@ -57,10 +57,7 @@ e2e_screenshot "$window" "$E2E_TMP/larger.png"
 convert "$E2E_TMP/larger.png" -crop 816x976+92+62 +repage "$E2E_TMP/centre.png"
 differ=$(compare -metric AE "$E2E_TMP/exact.png" "$E2E_TMP/centre.png" null: 2>&1)
 [ "$differ" = 0 ] || e2e_fail "the larger window does not show the same picture centred ($differ pixels differ)"
-for corner in "0 0" "999 1099" "91 500" "908 500" "500 61" "500 1038"; do
-  colour=$(convert "$E2E_TMP/larger.png" -format "%[hex:p{${corner% *},${corner#* }}]" info: | cut -c1-6)
-  [ "$colour" = 2E473B ] || e2e_fail "the margin at ($corner) is $colour, not the background 2E473B"
-done
+e2e_expect_margins "$E2E_TMP/larger.png" "0 0" "999 1099" "91 500" "908 500" "500 61" "500 1038"
 e2e_log "a 1000x1100 window shows the 2x picture centred"
 
 # Ctrl+0: back to 1x, which the next start remembers.
