@@ -3,6 +3,7 @@
 #include "play/saving.h"
 
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "platform/platform.h"
@@ -20,17 +21,16 @@ const char* const kStatisticsFileName = "D" "GDS.dat";
 
 // Every file of a save, in the order they are written: one list, so that the
 // files written together are the files recovered together.
+const char* const kSavedFiles[] = {kGameFileName, kSettingsFileName, kStatisticsFileName};
+
 std::vector<FileWrite> FilesToSave() {
-  return {{kGameFileName, EncodeGameRecord()},
-          {kSettingsFileName, EncodePrefs()},
-          {kStatisticsFileName, EncodeStatisticsFrom(statistics)}};
+  return {{kSavedFiles[0], EncodeGameRecord()},
+          {kSavedFiles[1], EncodePrefs()},
+          {kSavedFiles[2], EncodeStatisticsFrom(statistics)}};
 }
 
-std::vector<std::string> SavedFileNames() {
-  std::vector<std::string> names;
-  for (const FileWrite& file : FilesToSave()) names.push_back(file.name);
-  return names;
-}
+// The names alone, for the recovery at start: nothing encoded.
+std::vector<std::string> SavedFileNames() { return {std::begin(kSavedFiles), std::end(kSavedFiles)}; }
 
 }  // namespace
 
