@@ -65,7 +65,6 @@ bool RepeatsAPosition() {
   return false;
 }
 
-
 void ForgetAutoplayerPositions() { positionsSeen.clear(); }
 
 std::vector<AutoplayerPosition> AutoplayerPositions() { return positionsSeen; }
