@@ -43,10 +43,15 @@ differ=$(compare -metric AE "$E2E_TMP/window.png" "$E2E_TMP/centre.png" null: 2>
 e2e_expect_margins "$E2E_TMP/full.png" "0 0" "2559 1439" "871 700" "1688 700" "1200 231" "1200 1208"
 e2e_log "full screen: the 2x picture centred in 2560x1440"
 
+# A scale step in full screen is no step: the window comes back as it was,
+# and no other scale is remembered.
+e2e_keys "$window" ctrl+minus
+sleep 0.3
 e2e_keys "$window" F11
 e2e_expect_size "$window" 816x976 "back from full screen"
 e2e_log "F11 again: 816x976"
 e2e_close_request "$window"
 e2e_wait_game 10 || e2e_fail "the game still runs after the close request"
 [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
+[ ! -e "$E2E_GAME_DIR/Data/scale.dat" ] || e2e_fail "a scale was remembered that the window never showed"
 echo "PASS"

@@ -128,14 +128,15 @@ void GiveWindowScale(int scale) {
 }
 
 // A step of +1 or -1, or 0 for back to 1x. Full screen keeps showing the
-// largest fitting picture; the step is for the window after it.
+// largest fitting picture and takes no step: leaving it, the window manager
+// gives the window back its old size, which would undo the step on screen
+// while the scale file kept it.
 void StepScale(int step) {
+  if (fullScreen) return;
   windowScale = SteppedScale(windowScale, step, DisplayFit());
   chosenScale = windowScale;
-  if (!fullScreen) {
-    GiveWindowScale(windowScale);
-    RefreshWindow();
-  }
+  GiveWindowScale(windowScale);
+  RefreshWindow();
 }
 
 void ToggleFullScreen() {
