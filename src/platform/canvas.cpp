@@ -128,10 +128,12 @@ uint32_t GetPixel(int x, int y) {
 
 namespace {
 
-// A pixel of a primitive that marks its whole extent itself.
-inline void PutPixelUnmarked(int x, int y, uint32_t colour) {
-  if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) return;
+// A pixel of a primitive that marks its whole extent itself; false when
+// the clip left it out.
+inline bool PutPixelUnmarked(int x, int y, uint32_t colour) {
+  if (x < clip.x1 || x > clip.x2 || y < clip.y1 || y > clip.y2) return false;
   Canvas().pixels[static_cast<size_t>(y) * kScreenWidth + x] = colour;
+  return true;
 }
 
 // Orders a rectangle's corners and cuts it to the clip; false when nothing
@@ -154,8 +156,7 @@ void MarkClipped(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void PutPixel(int x, int y, uint32_t colour) {
-  PutPixelUnmarked(x, y, colour);
-  MarkClipped(x, y, x, y);
+  if (PutPixelUnmarked(x, y, colour)) MarkInside(x, y, x, y);
 }
 
 void FillRect(int x1, int y1, int x2, int y2, uint32_t colour) {
