@@ -168,6 +168,7 @@ bool IsOldTemporary(const std::string& entry, const std::string& name) {
 }  // namespace
 
 bool CommitFiles(const std::string& folder, const std::vector<FileWrite>& files, std::string& why) {
+  if (files.empty()) return true;
   // 1. Every file whole beside its old one.
   std::string markerText;
   for (size_t i = 0; i < files.size(); ++i) {
