@@ -86,12 +86,16 @@ int32_t GoldTileFor(int32_t scenario) {
   return 3;
 }
 
-void RedrawPlayScreen() {
+void RedrawPlayScreen(const int32_t* beamRolls) {
   LockScreen();
   ClearScreen();
   DrawTitleLine();
   DrawDayCounter();
-  RedrawBoard();
+  if (beamRolls != nullptr) {
+    RedrawBoardWith(beamRolls);
+  } else {
+    RedrawBoard();
+  }
   goldTile = GoldTileFor(game.scenarioIndex);
   FillRect(243, 39, 398, 328, kSlate);
   FrameRect(243, 39, 398, 328, kWhite);

@@ -25,7 +25,9 @@ void ShowSkillChange(int32_t skill, int32_t delta);
 // At the end of every move: the highlights of two moves ago fade.
 void FadeHighlights();
 
-void RedrawPlayScreen();
+// The whole play screen; the eyes' beams where beamRolls says (see
+// ShownBeamRolls), or rolled anew when it is null.
+void RedrawPlayScreen(const int32_t* beamRolls = nullptr);
 void DrawDayCounter();
 void RedrawBoard();
 void DrawColumn(int c);

@@ -90,9 +90,8 @@ void TakeBackMove() {
 
   LockScreen();
   ForgetHover();
-  RedrawPlayScreen();
-  // The eyes' beams where they were, not where the redraw's rolls put them.
-  RedrawBoardWith(s.beams.data());
+  // The eyes' beams where they were, not where new rolls would put them.
+  RedrawPlayScreen(s.beams.data());
   // Every click clears the description; the move taken back had one.
   ClearDescription();
   // The redraw greets a game with no move yet in the log; the log put back
