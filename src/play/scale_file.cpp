@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "platform/window_scale.h"
 #include "play/saving.h"
+#include "save/byte_fields.h"
 
 namespace {
 const char kScaleFileName[] = "scale.dat";
@@ -12,14 +13,13 @@ std::string ScaleFilePath() { return JoinPath(DataFolder(), kScaleFileName); }
 
 std::vector<uint8_t> EncodeScale(int scale) {
   std::vector<uint8_t> bytes(kScaleFileSize, 0);
-  for (int i = 0; i < kScaleFileSize; ++i) bytes[i] = static_cast<uint8_t>(static_cast<uint32_t>(scale) >> (8 * i));
+  byte_fields::PutWord(bytes, 0, static_cast<uint32_t>(scale));
   return bytes;
 }
 
 int DecodeScale(const std::vector<uint8_t>& bytes) {
   if (bytes.size() != static_cast<size_t>(kScaleFileSize)) return 0;
-  uint32_t word = 0;
-  for (int i = 0; i < kScaleFileSize; ++i) word |= static_cast<uint32_t>(bytes[i]) << (8 * i);
+  const uint32_t word = byte_fields::GetWord(bytes, 0);
   return word >= 1 && word <= static_cast<uint32_t>(kMostScale) ? static_cast<int>(word) : 0;
 }
 
