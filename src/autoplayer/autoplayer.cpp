@@ -14,7 +14,6 @@ namespace {
 
 constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles |
                                    kSwitchGrief | kSwitchSpells;
-constexpr int kHighlightMs = 50;
 
 void ActOnChoice(AutoplayerMove& turn) {
   int col = ChooseColumn();
@@ -53,7 +52,7 @@ AutoplayerMove AutoplayerTurn() {
   if ((prefs.autoplayFlags & kSwitchGrief) && !turn.acted) GriefPass(turn, eye);
   if (!turn.acted) return turn;
   if (turn.targetCol != -1) {
-    Report::Highlight(turn.targetCol, turn.targetRow, kHighlightMs);
+    Report::Highlight(turn.targetCol, turn.targetRow, kAutoplayerHighlightMs);
     MeetSquare(turn.targetCol, turn.targetRow, 0);
   }
   RunUpkeep();

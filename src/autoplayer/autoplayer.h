@@ -60,6 +60,8 @@ struct AutoplayerMove {
   int targetCol = -1;
   int targetRow = -1;
 };
+// How long the autoplayer's choice stays highlighted (the hint's too).
+constexpr int kAutoplayerHighlightMs = 50;
 // Rates the board, chooses and makes one move with its upkeep, showing the
 // chosen square first. Does nothing when no play switch is on, nor when the
 // position repeats (RepeatsAPosition).

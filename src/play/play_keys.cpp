@@ -10,11 +10,8 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
-#include "rules/spells.h"
 
 namespace {
-
-constexpr int kHintHighlightMs = 50;  // the autoplayer's own
 
 int ColumnKey(const std::string& key) {
   if (key.size() == 1 && key[0] >= '1' && key[0] <= '7') return key[0] - '1';
@@ -68,7 +65,7 @@ void ShowHint() {
     ShowMessage("No move to suggest.", 0);
   } else {
     ShowMessage(HintText(choice), 0);
-    HighlightSquare(choice.col, choice.row, kHintHighlightMs);
+    HighlightSquare(choice.col, choice.row, kAutoplayerHighlightMs);
   }
   RestoreRandomState(random);
 }
