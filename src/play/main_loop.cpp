@@ -1,7 +1,6 @@
 #include "play/main_loop.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,7 +23,6 @@
 #include "rules/random.h"
 #include "rules/upkeep.h"
 #include "play/saving.h"
-#include "save/saved_files.h"
 #include "play/scale_file.h"
 #include "scenarios/campaign.h"
 #include "scenarios/statistics.h"

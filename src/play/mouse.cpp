@@ -15,7 +15,6 @@
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "rules/spells.h"
 #include "screens/help.h"
 #include "screens/select_game.h"
 
