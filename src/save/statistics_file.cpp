@@ -4,6 +4,7 @@
 #include "save/saved_files.h"
 
 #include <climits>
+#include <cstddef>
 
 #include "save/byte_fields.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kEntryBytes = 28;
 constexpr int kCurrentEntryAt = kEntryBytes * kStatisticsEntries;
 constexpr int kCurrentFlagsAt = kCurrentEntryAt + 4;
+// A scenario or campaign more makes a longer file: its size must follow.
+static_assert(kCurrentFlagsAt + 4 == kStatisticsFileSize);
 
 // The seven counts in their field order.
 void PutEntry(Bytes& bytes, int at, const GameStatistics& s) {
