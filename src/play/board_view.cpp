@@ -130,7 +130,7 @@ void DrawDayCounter() {
 
 void RedrawBoard() {
   int32_t rolls[kBoardColumns];
-  for (int c = 0; c < kBoardColumns; ++c) rolls[c] = BeamRoll(c);
+  BeamRolls(rolls);
   RedrawBoardWith(rolls);
 }
 

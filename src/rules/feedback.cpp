@@ -20,6 +20,10 @@ int32_t BeamRoll(int col) {
   return 0;
 }
 
+void BeamRolls(int32_t out[kBoardColumns]) {
+  for (int c = 0; c < kBoardColumns; ++c) out[c] = BeamRoll(c);
+}
+
 namespace Report {
 
 void Message(const std::string& text, int mark) {
@@ -49,7 +53,7 @@ void ColumnChanged(int col) {
 
 void BoardChanged() {
   int32_t rolls[kBoardColumns];
-  for (int c = 0; c < kBoardColumns; ++c) rolls[c] = BeamRoll(c);
+  BeamRolls(rolls);
   if (listener.boardChanged != nullptr) listener.boardChanged(rolls);
 }
 

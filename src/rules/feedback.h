@@ -60,6 +60,8 @@ void UsePresentation(const Presentation& presentation);
 // Where the beam of column col's eye ends, 1 to 30, drawn from RandomInt;
 // 0 without drawing when the column shows no eye.
 int32_t BeamRoll(int col);
+// Every column's, from left to right: the order every full board draws in.
+void BeamRolls(int32_t out[7]);
 
 namespace Report {
 void Message(const std::string& text, int mark);
