@@ -44,8 +44,8 @@ Position CurrentPosition() {
 // record per thread, like the game record it follows.
 thread_local std::vector<Position> positionsSeen;
 
-// Whether a square was met for good between two positions: a column moved
-// on or finished.
+// True when no square was met for good between two positions: no column
+// moved on or finished.
 bool SameProgress(const Position& a, const Position& b) {
   for (int col = 0; col < kBoardColumns; ++col) {
     const std::size_t at = static_cast<std::size_t>(col) * (kBoardRows + 2);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "rules/feedback.h"
-#include "scenarios/tables.h"
 
 constinit thread_local GameRecord game{};
 

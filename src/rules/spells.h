@@ -1,8 +1,6 @@
 // The five spells.
 #pragma once
 
-#include <string>
-
 void CastSun();
 void CastShield();
 void StrikeLightning(int col, int redrawFirst);
