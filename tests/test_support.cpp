@@ -122,11 +122,30 @@ void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+namespace {
+
+// Scratch folders go when the test program ends, but only from the process
+// that made them: a death test's child ends too and must leave them alone.
+struct ScratchFolders {
+  pid_t owner = ::getpid();
+  std::vector<std::filesystem::path> made;
+  ~ScratchFolders() {
+    if (::getpid() != owner) return;
+    std::error_code ignored;
+    for (const auto& folder : made) std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+ScratchFolders scratchFolders;
+
+}  // namespace
+
 std::string MakeTempProgramFolder(const std::string& name) {
   namespace fs = std::filesystem;
   fs::path folder = fs::temp_directory_path() / ("gloamdeck_test_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
+  scratchFolders.made.push_back(folder);
   std::string path = folder.string() + "/";
   SetProgramFolder(path);
   return path;
