@@ -43,22 +43,23 @@ void PaintDarkness(Raster& c, float cx, float cy, float s) {
   constexpr float kBillows[][3] = {{0.0f, 0.02f, 0.36f},  {-0.3f, -0.16f, 0.2f}, {0.26f, -0.18f, 0.21f},
                                    {-0.04f, -0.27f, 0.22f}, {-0.36f, 0.12f, 0.16f}, {0.38f, 0.08f, 0.15f},
                                    {-0.22f, 0.3f, 0.18f},   {0.33f, 0.3f, 0.14f},   {0.1f, 0.32f, 0.19f}};
-  Rgba murk = FromArgb(0xFF08080A), rim = FromArgb(0xFF8E8C98);
+  Rgba murk = FromArgb(0xFF08080A), rim = FromArgb(0xFFC8C6D2);
   for (int y = 0; y < c.height; ++y)
     for (int x = 0; x < c.width; ++x) {
       float px = (x + 0.5f - cx) / s, py = (y + 0.5f - cy) / s;
-      // Later billows lie over earlier ones; each shows a lighter rim on
-      // its upper side, which gives the smoke its roundness.
+      // Later billows lie over earlier ones; each shows a bright rim on its
+      // upper side, which gives the smoke its roundness: a flat black shape
+      // reads as a splat or a hole.
       float inside = -1.0f;
       Rgba col = murk;
       for (const auto& b : kBillows) {
         float dx = px - b[0], dy = py - b[1], d = b[2] - std::hypot(dx, dy);
         inside = std::max(inside, d);
         if (d < 0.0f) continue;
-        float lit = std::clamp(1.6f - d / 0.06f, 0.0f, 1.0f) * std::clamp(0.3f - dy / b[2] * 1.4f, 0.0f, 1.0f);
+        float lit = std::clamp(1.6f - d / 0.1f, 0.0f, 1.0f) * std::clamp(0.3f - dy / b[2] * 1.4f, 0.0f, 1.0f);
         col = Mix(murk, rim, lit);
       }
-      float ragged = 0.05f * (PeriodicNoise(x, y, 8, 128, 81) - 0.5f);
+      float ragged = 0.02f * (PeriodicNoise(x, y, 8, 128, 81) - 0.5f);
       float alpha = std::clamp((inside + ragged) / 0.06f + 0.5f, 0.0f, 1.0f);
       if (alpha <= 0.0f) continue;
       BlendOver(At(c, x, y), {col.r * alpha, col.g * alpha, col.b * alpha, alpha});
@@ -67,61 +68,73 @@ void PaintDarkness(Raster& c, float cx, float cy, float s) {
 
 namespace {
 
-// The loot a thief carries off: a fat money bag clutched against the body,
-// overlapping the figure so it reads as his, with gold coins spilling from
-// it to the floor.
-void PaintLoot(Raster& c, float bx, float by, float size) {
-  constexpr float kSpill[][2] = {{-0.42f, 0.62f}, {-0.12f, 0.72f}, {-0.3f, 0.82f}, {0.12f, 0.84f}};
-  for (const auto& k : kSpill) {
-    float x = bx + k[0] * size, y = by + k[1] * size;
-    FillEllipse(c, x, y, 0.24f * size, 0.19f * size, kOutline);
-    FillEllipse(c, x, y + 0.03f * size, 0.17f * size, 0.12f * size, 0xFFB8861A);
-    FillEllipse(c, x, y, 0.17f * size, 0.12f * size, 0xFFF2C94C);
+// The yellow of the emoji people's faces, and dark wool.
+constexpr uint32_t kSkin = 0xFFFFC83D;
+constexpr uint32_t kWool = 0xFF2C2C34;
+
+// The upper half of an ellipse, as a polygon from its left end to its right.
+std::vector<Point> Dome(float cx, float cy, float rx, float ry) {
+  std::vector<Point> points;
+  for (int i = 0; i <= 24; ++i) {
+    float a = 3.14159265f * (1.0f + i / 24.0f);
+    points.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
   }
-  PlaceGlyph(c, kMoneyBag, bx, by, size, 3);
+  return points;
 }
+
+// A burglar from the chest up, as every robber is drawn: a mask over the
+// face and a jersey striped in black and the given colour. The plain kind
+// wears a knitted cap and a black mask across the eyes, his face in the
+// emoji people's yellow so he stands with them; the hooded kind hides all
+// but his eyes in a black balaclava.
+void PaintBurglar(Raster& c, float cx, float cy, float s, bool hooded, uint32_t stripe) {
+  auto X = [&](float u) { return cx + u * s; };
+  auto Y = [&](float v) { return cy + v * s; };
+  // Jersey: the shoulders, striped across.
+  FillRoundBox(c, X(-0.42f), Y(0.16f), X(0.42f), Y(0.62f), 0.16f * s, kOutline);
+  FillRoundBox(c, X(-0.39f), Y(0.19f), X(0.39f), Y(0.62f), 0.14f * s, stripe);
+  for (float v = 0.25f; v < 0.6f; v += 0.13f) FillBox(c, X(-0.4f), Y(v), X(0.4f), Y(v + 0.065f), 0xFF202028);
+  float eyeX = 0.12f, eyeW = 0.085f;
+  if (hooded) {
+    FillEllipse(c, X(0.0f), Y(-0.1f), 0.29f * s, 0.31f * s, kOutline);
+    FillEllipse(c, X(0.0f), Y(-0.1f), 0.26f * s, 0.28f * s, kWool);
+    FillRoundBox(c, X(-0.2f), Y(-0.1f), X(0.2f), Y(0.02f), 0.05f * s, kSkin);  // the eye hole
+    eyeX = 0.1f, eyeW = 0.075f;
+  } else {
+    FillEllipse(c, X(0.0f), Y(-0.08f), 0.28f * s, 0.29f * s, kOutline);
+    FillEllipse(c, X(0.0f), Y(-0.08f), 0.25f * s, 0.26f * s, kSkin);
+    FillEllipse(c, X(0.0f), Y(0.1f), 0.13f * s, 0.06f * s, 0xFFE8A82A);  // chin's shade
+    // The cap's dome and rolled brim sit high enough to leave a band of
+    // forehead between it and the mask.
+    FillPolygon(c, Dome(X(0.0f), Y(-0.22f), 0.26f * s, 0.22f * s), kWool);
+    FillRoundBox(c, X(-0.27f), Y(-0.27f), X(0.27f), Y(-0.18f), 0.04f * s, 0xFF484854);
+    FillRoundBox(c, X(-0.32f), Y(-0.11f), X(0.32f), Y(0.03f), 0.05f * s, kOutline);  // the mask
+    StrokeLine(c, X(-0.07f), Y(0.09f), X(0.08f), Y(0.08f), 0.035f * s, 0xFF6A3A12);  // a sly mouth
+  }
+  for (float side : {-1.0f, 1.0f}) {
+    FillEllipse(c, X(side * eyeX), Y(-0.04f), eyeW * s, 0.05f * s, 0xFFFFFFFF);
+    FillEllipse(c, X(side * eyeX + 0.02f), Y(-0.035f), 0.035f * s, 0.04f * s, kOutline);
+  }
+}
+
+// The loot a thief carries off: a money bag clutched against the body, so
+// it reads as his.
+void PaintLoot(Raster& c, float bx, float by, float size) { PlaceGlyph(c, kMoneyBag, bx, by, size, 3); }
 
 }  // namespace
 
 void PaintThief(Raster& c, float cx, float cy, float s) {
-  PlaceGlyph(c, kNinja, cx - 0.08f * s, cy - 0.04f * s, 0.9f * s);
-  PaintLoot(c, cx + 0.2f * s, cy + 0.1f * s, 0.56f * s);
+  PaintBurglar(c, cx - 0.08f * s, cy - 0.04f * s, 0.92f * s, false, 0xFFF0F0F4);
+  PaintLoot(c, cx + 0.28f * s, cy + 0.26f * s, 0.44f * s);
 }
-
-namespace {
-
-// A broad straight blade from its hilt (hx, hy) to its point (tx, ty), lit
-// along one edge, with a gold guard and a dark grip below the hilt.
-void PaintBlade(Raster& c, float hx, float hy, float tx, float ty, float width) {
-  float dx = tx - hx, dy = ty - hy, length = std::hypot(dx, dy);
-  dx /= length, dy /= length;
-  float nx = -dy * width / 2, ny = dx * width / 2;
-  float bx = tx - dx * 1.6f * width, by = ty - dy * 1.6f * width;  // where the point begins
-  FillPolygon(c, {{hx + nx, hy + ny}, {bx + nx, by + ny}, {tx, ty}, {bx - nx, by - ny}, {hx - nx, hy - ny}}, 0xFFAEBBC8);
-  FillPolygon(c, {{hx + 0.1f * nx, hy + 0.1f * ny}, {bx + 0.1f * nx, by + 0.1f * ny}, {tx, ty}, {bx - nx, by - ny}, {hx - nx, hy - ny}},
-              0xFFF6FAFF);
-  float guard = 1.1f * width;
-  StrokeLine(c, hx - dy * guard, hy + dx * guard, hx + dy * guard, hy - dx * guard, 0.5f * width, 0xFFE8B020);
-  StrokeLine(c, hx, hy, hx - dx * 1.2f * width, hy - dy * 1.2f * width, 0.58f * width, 0xFF5A3016);
-  FillEllipse(c, hx - dx * 1.35f * width, hy - dy * 1.35f * width, 0.35f * width, 0.35f * width, 0xFFE8B020);
-}
-
-}  // namespace
 
 void PaintMasterThief(Raster& c, float cx, float cy, float s) {
-  // The Thief whole, mask and loot, but armed: his own arm raised to
-  // strike, a long bright blade swung back over the head. The blade passes
-  // above the face, never across it: over the mask it reads as a plain
-  // person at tile size.
-  float fx = cx - 0.04f * s, fy = cy + 0.1f * s;
-  PlaceGlyph(c, kNinja, fx, fy, 0.8f * s);
-  float hx = cx - 0.36f * s, hy = cy - 0.28f * s;  // the raised fist
-  StrokeLine(c, fx - 0.26f * s, fy + 0.06f * s, hx, hy, 0.16f * s, kOutline);
-  StrokeLine(c, fx - 0.26f * s, fy + 0.06f * s, hx, hy, 0.1f * s, 0xFF3A3A44);
-  PaintBlade(c, hx + 0.04f * s, hy - 0.04f * s, cx + 0.47f * s, cy - 0.5f * s, 0.17f * s);
-  FillEllipse(c, hx, hy, 0.09f * s, 0.09f * s, kOutline);
-  FillEllipse(c, hx, hy, 0.06f * s, 0.06f * s, 0xFF3A3A44);
-  PaintLoot(c, cx + 0.22f * s, cy + 0.14f * s, 0.54f * s);
+  // The Thief's own kind with the same loot, held on the same side (on the
+  // other, readers lost it to the next square), but menacing: his face
+  // hidden but for the eyes, his stripes red. No blade or crown: at tile
+  // size those make a knight or a king of him.
+  PaintBurglar(c, cx - 0.08f * s, cy - 0.04f * s, 0.92f * s, true, 0xFFD8202E);
+  PaintLoot(c, cx + 0.28f * s, cy + 0.26f * s, 0.44f * s);
 }
 
 void PaintOozingFilth(Raster& c, float cx, float cy, float s) {
@@ -234,10 +247,18 @@ void PaintDoubleDoor(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintCave(Raster& c, float cx, float cy, float s) {
-  PlaceGlyph(c, kMountain, cx, cy, s);
-  FillEllipse(c, cx, cy + 0.24f * s, 0.24f * s, 0.26f * s, 0xFF4A3A2A);
-  FillEllipse(c, cx, cy + 0.27f * s, 0.19f * s, 0.22f * s, 0xFF0A0806);
-  FillBox(c, cx - 0.19f * s, cy + 0.27f * s, cx + 0.19f * s, cy + 0.45f * s, 0xFF0A0806);
+  // A round hill of rock with a wide black mouth at its foot. Not the
+  // mountain glyph: its pointed peak over the dark hole reads as a hooded
+  // face at tile size.
+  float base = cy + 0.44f * s;
+  FillPolygon(c, Dome(cx, base, 0.5f * s, 0.8f * s), 0xFF847460);
+  FillPolygon(c, Dome(cx - 0.06f * s, base - 0.04f * s, 0.36f * s, 0.7f * s), 0xFF9C8C76);  // the lit flank
+  constexpr float kStones[][3] = {{-0.3f, 0.0f, 0.07f},  {0.32f, -0.04f, 0.08f}, {-0.12f, -0.26f, 0.06f},
+                                  {0.18f, -0.22f, 0.07f}, {0.38f, 0.26f, 0.06f},  {-0.4f, 0.3f, 0.06f}};
+  for (const auto& k : kStones) FillEllipse(c, cx + k[0] * s, cy + k[1] * s, k[2] * s, 0.7f * k[2] * s, 0xFF5E5244);
+  FillPolygon(c, Dome(cx, base, 0.28f * s, 0.58f * s), 0xFF3A3028);
+  FillPolygon(c, Dome(cx, base, 0.23f * s, 0.52f * s), 0xFF0A0806);
+  for (float x : {-0.44f, -0.34f, 0.36f, 0.45f}) FillEllipse(c, cx + x * s, base - 0.02f * s, 0.06f * s, 0.04f * s, 0xFF4E8A2E);
 }
 
 void PaintHypnoEye(Raster& c, float cx, float cy, float s) {

@@ -21,15 +21,15 @@ void PaintBomb(Raster& c, float cx, float cy, float s);
 void PaintHand(Raster& c, float cx, float cy, float s);
 void PaintHealth(Raster& c, float cx, float cy, float s);
 void PaintStasis(Raster& c, float cx, float cy, float s);
-void PaintThief(Raster& c, float cx, float cy, float s);
-void PaintMasterThief(Raster& c, float cx, float cy, float s);
 void PaintOozingFilth(Raster& c, float cx, float cy, float s);
 void PaintSkeletonKing(Raster& c, float cx, float cy, float s);
-void PaintCave(Raster& c, float cx, float cy, float s);
 void PaintHypnoEye(Raster& c, float cx, float cy, float s);
 
 // Painted by hand where no glyph fits: there is no treasure chest, gate,
-// whole skeleton or plain darkness among the emoji.
+// whole skeleton, burglar, cave mouth or plain darkness among the emoji.
+void PaintThief(Raster& c, float cx, float cy, float s);
+void PaintMasterThief(Raster& c, float cx, float cy, float s);
+void PaintCave(Raster& c, float cx, float cy, float s);
 void PaintChest(Raster& c, float cx, float cy, float s);
 void PaintLockedChest(Raster& c, float cx, float cy, float s);
 void PaintDoubleDoor(Raster& c, float cx, float cy, float s);
