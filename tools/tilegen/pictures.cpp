@@ -6,13 +6,11 @@
 
 namespace {
 
-// A tile drawn from one glyph (recipe null) or by its recipe; a soft one
-// fades out dithered instead of ending at an outline.
+// A tile drawn from one glyph (recipe null) or by its recipe.
 struct PictureRow {
   int tile;
   uint32_t codepoint;
   Recipe paint;
-  bool soft = false;
 };
 
 constexpr PictureRow kPictures[] = {
@@ -34,7 +32,7 @@ constexpr PictureRow kPictures[] = {
     {69, kDoor, nullptr},
     {93, 0, PaintSkeleton},
     {65, 0, PaintSpikeTrap},
-    {50, 0, PaintDarkness, true},
+    {50, 0, PaintDarkness},
     {49, kBackpack, nullptr},
     {1, kScroll, nullptr},
     {91, kGhost, nullptr},
@@ -114,7 +112,7 @@ void PaintPictures(TileSet& set) {
     Raster c = NewCanvas();
     if (row.paint) row.paint(c, kCentre, kCentre, kFullSize);
     else PlaceGlyph(c, row.codepoint, kCentre, kCentre, kFullSize);
-    set.tiles[row.tile] = row.soft ? ResolveDithered(c) : ResolveSprite(c);
+    set.tiles[row.tile] = ResolveSprite(c);
   }
   for (const SkillRow& row : kSkills) set.tiles[row.tile] = SkillTile(row.stat);
   for (const GoldRow& row : kGoldVariants) set.tiles[row.tile] = GoldTile(row.training, row.trading);

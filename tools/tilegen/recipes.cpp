@@ -7,7 +7,6 @@
 
 #include "emoji.h"
 #include "glyphs.h"
-#include "noise.h"
 #include "shapes.h"
 #include "sprite.h"
 
@@ -38,8 +37,9 @@ void PaintStasis(Raster& c, float cx, float cy, float s) {
 
 void PaintDarkness(Raster& c, float cx, float cy, float s) {
   // Unlit floor, not a creature or a hole: a bank of black smoke over most
-  // of the square, billowing at its edges and thinning out raggedly into
-  // the floor, so that a light to push it back comes to mind.
+  // of the square, billowing at its edges, so that a light to push it back
+  // comes to mind. It keeps the outline of every picture: thinned out into
+  // the floor, its ragged edge read as spikes, teeth or a bat.
   constexpr float kBillows[][3] = {{0.0f, 0.02f, 0.36f},  {-0.3f, -0.16f, 0.2f}, {0.26f, -0.18f, 0.21f},
                                    {-0.04f, -0.27f, 0.22f}, {-0.36f, 0.12f, 0.16f}, {0.38f, 0.08f, 0.15f},
                                    {-0.22f, 0.3f, 0.18f},   {0.33f, 0.3f, 0.14f},   {0.1f, 0.32f, 0.19f}};
@@ -59,8 +59,7 @@ void PaintDarkness(Raster& c, float cx, float cy, float s) {
         float lit = std::clamp(1.6f - d / 0.1f, 0.0f, 1.0f) * std::clamp(0.3f - dy / b[2] * 1.4f, 0.0f, 1.0f);
         col = Mix(murk, rim, lit);
       }
-      float ragged = 0.02f * (PeriodicNoise(x, y, 8, 128, 81) - 0.5f);
-      float alpha = std::clamp((inside + ragged) / 0.06f + 0.5f, 0.0f, 1.0f);
+      float alpha = std::clamp(inside / 0.06f + 0.5f, 0.0f, 1.0f);
       if (alpha <= 0.0f) continue;
       BlendOver(At(c, x, y), {col.r * alpha, col.g * alpha, col.b * alpha, alpha});
     }
@@ -133,8 +132,8 @@ void PaintMasterThief(Raster& c, float cx, float cy, float s) {
   // other, readers lost it to the next square), but menacing: his face
   // hidden but for the eyes, his stripes red. No blade or crown: at tile
   // size those make a knight or a king of him.
-  PaintBurglar(c, cx - 0.08f * s, cy - 0.04f * s, 0.92f * s, true, 0xFFD8202E);
-  PaintLoot(c, cx + 0.28f * s, cy + 0.26f * s, 0.44f * s);
+  PaintBurglar(c, cx - 0.1f * s, cy - 0.06f * s, 0.9f * s, true, 0xFFD8202E);
+  PaintLoot(c, cx + 0.26f * s, cy + 0.22f * s, 0.52f * s);  // bigger: on his dark figure a small bag goes unseen
 }
 
 void PaintOozingFilth(Raster& c, float cx, float cy, float s) {

@@ -96,20 +96,6 @@ Tile ResolveHard(const Raster& canvas) {
   return t;
 }
 
-Tile ResolveDithered(const Raster& canvas) {
-  // A 4 x 4 Bayer matrix: thresholds spread evenly, no clumps.
-  constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-  Raster small = ResizeArea(canvas, kTileSide, kTileSide);
-  Tile t = BlankTile();
-  for (int y = 0; y < kTileSide; ++y)
-    for (int x = 0; x < kTileSide; ++x) {
-      const Rgba& p = small.px[y * kTileSide + x];
-      if (p.a > (kBayer[y % 4][x % 4] + 0.5f) / 16.0f)
-        TilePx(t, x, y) = KeySafe(ToArgb({p.r / p.a, p.g / p.a, p.b / p.a, 1.0f}));
-    }
-  return t;
-}
-
 Tile ResolveOpaque(const Raster& canvas) {
   Raster small = ResizeArea(canvas, kTileSide, kTileSide);
   Tile t = BlankTile();

@@ -23,10 +23,6 @@ void PlaceGlyph(Raster& canvas, uint32_t codepoint, float cx, float cy, float si
 Tile ResolveSprite(const Raster& canvas, int minSpeck = 5);
 // The same without an outline: for marks and flashes with hard edges.
 Tile ResolveHard(const Raster& canvas);
-// Without an outline, and soft parts dithered rather than cut: a pixel is
-// drawn where its coverage beats an ordered threshold, so a murk thins out
-// into whatever lies beneath while every drawn pixel stays opaque.
-Tile ResolveDithered(const Raster& canvas);
 // Every pixel opaque (backgrounds, plates).
 Tile ResolveOpaque(const Raster& canvas);
 
