@@ -101,16 +101,15 @@ TEST_F(TilesTest, NamedTilesAllDifferFromEachOther) {
 
 TEST_F(TilesTest, KindredKindsDifferInMoreThanADetail) {
   // A lesser and a greater kind must not be one picture with a mark added
-  // (a padlock on the chest, a second leaf on the door): at least half of
-  // what either paints differs. Not more: the Thief and his master carry
-  // the same loot on purpose, so they read as one kind.
+  // (a padlock on the chest, a second leaf on the door): most of what
+  // either paints differs.
   constexpr int kPairs[][2] = {{69, 18}, {17, 41}, {5, 28}, {93, 82}};
   for (const auto& pair : kPairs) {
     const std::vector<uint32_t>& a = TileImage(pair[0]).pixels;
     const std::vector<uint32_t>& b = TileImage(pair[1]).pixels;
     int painted = 0;
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) painted += a[i] != kTransparent || b[i] != kTransparent;
-    EXPECT_GE(DifferentPixels(pair[0], pair[1]) * 2, painted) << "tiles " << pair[0] << " and " << pair[1];
+    EXPECT_GE(DifferentPixels(pair[0], pair[1]) * 3, painted * 2) << "tiles " << pair[0] << " and " << pair[1];
   }
 }
 
