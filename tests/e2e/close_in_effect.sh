@@ -38,8 +38,7 @@ write_int() { printf "$(printf '\\%03o' $(($3 & 255)) $((($3 >> 8) & 255)) $((($
 
 # First run: title picture, then a single scenario (Right, Enter: no story
 # page), then a close request on the play screen, which saves the game.
-window=$(e2e_find_window "$title" 20)
-[ -n "$window" ] || e2e_fail "no window titled '$title'"
+e2e_await_window "$title" "no window titled '$title'"
 sleep 1
 e2e_keys "$window" space
 e2e_find_window "Select a game" 10 >/dev/null || e2e_fail "no select-game screen"
@@ -60,8 +59,7 @@ e2e_log "saved game: 1 Sun, speed 0, $moves moves"
 
 # Second run: back on the play screen; click the Sun, close while it glows.
 e2e_run_game
-window=$(e2e_find_window "$title" 20)
-[ -n "$window" ] || e2e_fail "no window on the second run"
+e2e_await_window "$title" "no window on the second run"
 sleep 1
 e2e_keys "$window" space
 wait_play_screen "$window" 10 || e2e_fail "no play screen on the second run"

@@ -9,8 +9,7 @@ title="Gloamdeck 1.2"
 e2e_start_xvfb
 e2e_start_game "$binary"
 
-window=$(e2e_find_window "$title" 20)
-[ -n "$window" ] || e2e_fail "no window titled '$title' within 20 s"
+e2e_await_window "$title" "no window titled '$title' within 20 s"
 size=$(e2e_window_size "$window")
 [ "$size" = "408x488" ] || e2e_fail "window is $size, not 408x488"
 e2e_log "window $window, $size"

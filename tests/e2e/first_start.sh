@@ -54,8 +54,7 @@ title_picture() {
 
 # --- First start ------------------------------------------------------------
 e2e_run_game
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window"
+e2e_await_window "Gloamdeck 1.2" "no game window"
 [ ! -e "$E2E_GAME_DIR/Data" ] || e2e_fail "a Data folder appeared before anything was saved"
 
 # The title picture fills the window from its top left, and waits.
@@ -116,8 +115,7 @@ e2e_log "DGDP.dat 484 bytes, DGDG.dat 52 bytes, currentScreen 2, $moves moves"
 
 # --- Second start -----------------------------------------------------------
 e2e_run_game
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window on the second start"
+e2e_await_window "Gloamdeck 1.2" "no game window on the second start"
 title_picture || e2e_fail "no title picture on the second start ($differ pixels differ)"
 e2e_keys "$window" space
 

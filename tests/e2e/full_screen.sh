@@ -14,8 +14,7 @@ manager=$!
 trap 'kill "$manager" 2>/dev/null; e2e_cleanup' EXIT
 sleep 1
 e2e_start_game "$binary"
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window"
+e2e_await_window "Gloamdeck 1.2" "no game window"
 
 e2e_expect_size "$window" 816x976 "2x on 2560x1440"
 e2e_keys "$window" space

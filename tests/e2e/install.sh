@@ -73,8 +73,7 @@ as_user test ! -w "$root/bin" || e2e_fail "the user can write the program's fold
 e2e_start_xvfb
 (cd / && HOME="$user_home" XDG_DATA_HOME="$user_home/data" as_user "$root/bin/gloamdeck") >"$E2E_TMP/game.log" 2>&1 &
 E2E_GAME_PID=$!
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "the installed program shows no window"
+e2e_await_window "Gloamdeck 1.2" "the installed program shows no window"
 
 # Its pictures come from share/gloamdeck/gfx: the title picture fills the
 # window from its top left.

@@ -19,8 +19,7 @@ board_shot() {
 
 # --- A new game, saved before any move --------------------------------------
 e2e_start_game "$binary"
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window"
+e2e_await_window "Gloamdeck 1.2" "no game window"
 e2e_to_play_screen "$window"
 sleep 0.5
 e2e_close_and_wait "$window"
@@ -30,8 +29,7 @@ e2e_log "a new game saved"
 
 # --- The same game resumed: moves by key, then as many U ---------------------
 e2e_run_game
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window on the second start"
+e2e_await_window "Gloamdeck 1.2" "no game window on the second start"
 sleep 1
 e2e_keys "$window" space
 sleep 1.5

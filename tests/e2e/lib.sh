@@ -111,6 +111,13 @@ e2e_find_window() {
   timeout "$seconds" xdotool search --sync --name "$pattern" 2>/dev/null | head -n 1
 }
 
+# Sets window to the first window titled $1, waiting up to $3 seconds
+# (default 20); fails with the message $2 when none shows.
+e2e_await_window() {
+  window=$(e2e_find_window "$1" "${3:-20}")
+  [ -n "$window" ] || e2e_fail "$2"
+}
+
 # Waits up to $2 seconds for window $1 to be titled $3; fails at once when
 # the game has ended.
 e2e_wait_title() {

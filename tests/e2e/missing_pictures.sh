@@ -34,8 +34,7 @@ e2e_start_xvfb
 e2e_copy_game "$binary"
 rm "$E2E_GAME_DIR/gfx/dtitle.bmp"
 e2e_run_game
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window"
+e2e_await_window "Gloamdeck 1.2" "no game window"
 colours=""
 for i in $(seq 20); do
   sleep 0.25

@@ -11,8 +11,7 @@ e2e_require import convert
 
 e2e_start_xvfb
 e2e_start_game "$binary"
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window"
+e2e_await_window "Gloamdeck 1.2" "no game window"
 e2e_to_play_screen "$window"
 
 # A second copy, from the same folder, while the first runs.

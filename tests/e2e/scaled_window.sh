@@ -12,8 +12,7 @@ e2e_require import convert compare od
 
 e2e_start_xvfb 2560x1440
 e2e_start_game "$binary"
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window"
+e2e_await_window "Gloamdeck 1.2" "no game window"
 
 e2e_expect_size "$window" 816x976 "2x on 2560x1440"
 e2e_log "opened at 816x976"
@@ -77,8 +76,7 @@ speed=$(e2e_int_at "$data/DGDG.dat" 0)
 e2e_log "$moves moves, game speed 2, scale 1 saved"
 
 e2e_run_game
-window=$(e2e_find_window "Gloamdeck 1.2" 20)
-[ -n "$window" ] || e2e_fail "no game window on the second start"
+e2e_await_window "Gloamdeck 1.2" "no game window on the second start"
 e2e_expect_size "$window" 408x488 "the remembered 1x"
 e2e_close_request "$window"
 e2e_wait_game 10 || e2e_fail "the second start still runs after the close request"
