@@ -20,7 +20,6 @@ constexpr uint32_t kMirror = 0x1FA9E;
 constexpr uint32_t kDoor = 0x1F6AA;
 constexpr uint32_t kSkull = 0x1F480;
 constexpr uint32_t kDagger = 0x1F5E1;
-constexpr uint32_t kCloud = 0x2601;
 constexpr uint32_t kBackpack = 0x1F392;
 constexpr uint32_t kScroll = 0x1F4DC;
 constexpr uint32_t kGhost = 0x1F47B;
