@@ -67,7 +67,7 @@ menu() {
   xdotool mousemove --window "$window" 404 4
   measure "$label" "$screen"
   e2e_keys "$window" Escape
-  titled "$window" "Gloamdeck 1.2"
+  titled "$window" "$E2E_PLAY_TITLE"
 }
 
 for spec in "$@"; do
@@ -76,7 +76,7 @@ for spec in "$@"; do
   E2E_GAME_PID=""
   rm -rf "$E2E_TMP/game"
   e2e_start_game "$binary" >/dev/null
-  window=$(e2e_find_window "Gloamdeck 1.2" 20)
+  window=$(e2e_find_window "$E2E_PLAY_TITLE" 20)
   [ -n "$window" ] || { echo "FAIL: $label: no window" >&2; exit 1; }
   # The pointer rests inside the window, where no widget lies.
   xdotool mousemove --window "$window" 404 4
@@ -86,7 +86,7 @@ for spec in "$@"; do
   measure "$label" "select game"
   # A single scenario (Right, Enter) has no story page before its board.
   e2e_keys "$window" Right Return
-  titled "$window" "Gloamdeck 1.2"
+  titled "$window" "$E2E_PLAY_TITLE"
   xdotool mousemove --window "$window" 404 4
   measure "$label" "play screen"
   menu "$window" P "preferences" "Preferences" "$label"

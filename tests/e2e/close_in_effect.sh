@@ -6,7 +6,7 @@
 . "$(dirname "$0")/lib.sh"
 
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
-title="Gloamdeck 1.2"
+title="$E2E_PLAY_TITLE"
 e2e_require import convert od
 
 e2e_start_xvfb
@@ -31,8 +31,7 @@ wait_play_screen() {
   return 1
 }
 
-# Little-endian 32-bit numbers in the saved files.
-read_int() { od -An -t d4 -j "$2" -N 4 --endian=little "$1" | tr -d ' '; }
+# Writes a little-endian 32-bit number into a saved file.
 write_int() { printf "$(printf '\\%03o' $(($3 & 255)) $((($3 >> 8) & 255)) $((($3 >> 16) & 255)) $((($3 >> 24) & 255)))" |
   dd of="$1" bs=1 seek="$2" conv=notrunc status=none; }
 
@@ -44,9 +43,7 @@ e2e_keys "$window" space
 e2e_find_window "Select a game" 10 >/dev/null || e2e_fail "no select-game screen"
 e2e_keys "$window" Right Return
 wait_play_screen "$window" 10 || e2e_fail "no play screen after Enter"
-e2e_close_request "$window"
-e2e_wait_game 10 || e2e_fail "the first run still runs after the close request"
-[ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the first run ended with code $E2E_GAME_CODE"
+e2e_close_and_wait "$window"
 
 # One Sun for the hero (stat 5), and the slowest speed: the Sun's glow alone
 # then lasts 3 s, its flashes 1.8 s each.
@@ -54,7 +51,7 @@ suns_at=$((376 + 4 * 5))
 moves_at=476
 write_int "$game_file" $suns_at 1
 write_int "$settings_file" 0 0
-moves=$(read_int "$game_file" $moves_at)
+moves=$(e2e_int_at "$game_file" $moves_at)
 e2e_log "saved game: 1 Sun, speed 0, $moves moves"
 
 # Second run: back on the play screen; click the Sun, close while it glows.
@@ -63,19 +60,15 @@ e2e_await_window "$title" "no window on the second run"
 sleep 1
 e2e_keys "$window" space
 wait_play_screen "$window" 10 || e2e_fail "no play screen on the second run"
-xdotool mousemove --window "$window" 260 216
-sleep 0.2
-xdotool mousedown 1
-sleep 0.1
-xdotool mouseup 1
+e2e_player_click "$window" 260 216
 sleep 0.5
 e2e_game_running || e2e_fail "the game ended before the close request"
 e2e_close_request "$window"
 e2e_wait_game 1 || e2e_fail "the game still runs 1 s after a close request made during the Sun"
 [ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with code $E2E_GAME_CODE"
 
-suns=$(read_int "$game_file" $suns_at)
-after=$(read_int "$game_file" $moves_at)
+suns=$(e2e_int_at "$game_file" $suns_at)
+after=$(e2e_int_at "$game_file" $moves_at)
 [ "$suns" = 0 ] || e2e_fail "the saved hero still has $suns Suns: the Sun was cut off half-way"
 [ "$after" = $((moves + 1)) ] || e2e_fail "the saved game has $after moves, not $((moves + 1))"
 echo "PASS: a close request during a Sun ended the game at once; the saved game holds the whole move"

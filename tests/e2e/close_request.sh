@@ -4,7 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
-title="Gloamdeck 1.2"
+title="$E2E_PLAY_TITLE"
 
 e2e_start_xvfb
 e2e_start_game "$binary"

@@ -54,13 +54,13 @@ title_picture() {
 
 # --- First start ------------------------------------------------------------
 e2e_run_game
-e2e_await_window "Gloamdeck 1.2" "no game window"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 [ ! -e "$E2E_GAME_DIR/Data" ] || e2e_fail "a Data folder appeared before anything was saved"
 
 # The title picture fills the window from its top left, and waits.
 title_picture || e2e_fail "the window does not show the title picture ($differ pixels differ)"
 sleep 1
-[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the title picture did not wait"
+[ "$(xdotool getwindowname "$window")" = "$E2E_PLAY_TITLE" ] || e2e_fail "the title picture did not wait"
 title_picture || e2e_fail "the title picture did not stay"
 e2e_log "title picture shown, and waiting"
 e2e_keys "$window" space
@@ -81,7 +81,7 @@ done
   e2e_fail "no story page after Enter (frame $frame, page $page)"
 e2e_log "story page"
 e2e_keys "$window" space
-e2e_wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the story page"
+e2e_wait_title "$window" 10 "$E2E_PLAY_TITLE" || e2e_fail "no play screen after the story page"
 e2e_log "play screen"
 sleep 0.5
 
@@ -96,7 +96,7 @@ done
 e2e_keys "$window" S
 e2e_wait_title "$window" 20 "High scores" || e2e_fail "no high-scores screen on S"
 e2e_keys "$window" Escape
-e2e_wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen after the high scores"
+e2e_wait_title "$window" 10 "$E2E_PLAY_TITLE" || e2e_fail "no play screen after the high scores"
 board_shot "$window" "$E2E_TMP/board1.png"
 quit_with_yes "$window"
 e2e_log "first run ended with code 0"
@@ -115,7 +115,7 @@ e2e_log "DGDP.dat 484 bytes, DGDG.dat 52 bytes, currentScreen 2, $moves moves"
 
 # --- Second start -----------------------------------------------------------
 e2e_run_game
-e2e_await_window "Gloamdeck 1.2" "no game window on the second start"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window on the second start"
 title_picture || e2e_fail "no title picture on the second start ($differ pixels differ)"
 e2e_keys "$window" space
 
@@ -147,7 +147,7 @@ for i in $(seq 40); do
   differ=$(compare -metric AE "$E2E_TMP/board1.png" "$E2E_TMP/board2.png" null: 2>&1)
   [ "$differ" = 0 ] && break
 done
-[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the second start did not open on the play screen"
+[ "$(xdotool getwindowname "$window")" = "$E2E_PLAY_TITLE" ] || e2e_fail "the second start did not open on the play screen"
 [ "$differ" = 0 ] || e2e_fail "the second start shows another board ($differ pixels differ)"
 e2e_log "the second start shows the same board"
 

@@ -14,7 +14,7 @@ manager=$!
 trap 'kill "$manager" 2>/dev/null; e2e_cleanup' EXIT
 sleep 1
 e2e_start_game "$binary"
-e2e_await_window "Gloamdeck 1.2" "no game window"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 
 e2e_expect_size "$window" 816x976 "2x on 2560x1440"
 e2e_keys "$window" space
@@ -49,8 +49,6 @@ sleep 0.3
 e2e_keys "$window" F11
 e2e_expect_size "$window" 816x976 "back from full screen"
 e2e_log "F11 again: 816x976"
-e2e_close_request "$window"
-e2e_wait_game 10 || e2e_fail "the game still runs after the close request"
-[ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
+e2e_close_and_wait "$window"
 [ ! -e "$E2E_GAME_DIR/Data/scale.dat" ] || e2e_fail "a scale was remembered that the window never showed"
 echo "PASS"

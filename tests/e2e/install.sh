@@ -73,7 +73,7 @@ as_user test ! -w "$root/bin" || e2e_fail "the user can write the program's fold
 e2e_start_xvfb
 (cd / && HOME="$user_home" XDG_DATA_HOME="$user_home/data" as_user "$root/bin/gloamdeck") >"$E2E_TMP/game.log" 2>&1 &
 E2E_GAME_PID=$!
-e2e_await_window "Gloamdeck 1.2" "the installed program shows no window"
+e2e_await_window "$E2E_PLAY_TITLE" "the installed program shows no window"
 
 # Its pictures come from share/gloamdeck/gfx: the title picture fills the
 # window from its top left.
@@ -89,9 +89,7 @@ done
 [ "$differ" = 0 ] || e2e_fail "the installed program does not show its title picture ($differ pixels differ)"
 e2e_keys "$window" space
 e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen"
-e2e_close_request "$window"
-e2e_wait_game 10 || e2e_fail "the installed program still runs after the close request"
-[ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the installed program ended with exit code $E2E_GAME_CODE"
+e2e_close_and_wait "$window"
 
 saved="$user_home/data/gloamdeck/Data"
 [ "$(stat -c %s "$saved/DGDP.dat" 2>/dev/null)" = 484 ] || e2e_fail "no 484-byte DGDP.dat in $saved"

@@ -19,7 +19,7 @@ board_shot() {
 
 # --- A new game, saved before any move --------------------------------------
 e2e_start_game "$binary"
-e2e_await_window "Gloamdeck 1.2" "no game window"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 e2e_to_play_screen "$window"
 sleep 0.5
 e2e_close_and_wait "$window"
@@ -29,7 +29,7 @@ e2e_log "a new game saved"
 
 # --- The same game resumed: moves by key, then as many U ---------------------
 e2e_run_game
-e2e_await_window "Gloamdeck 1.2" "no game window on the second start"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window on the second start"
 sleep 1
 e2e_keys "$window" space
 sleep 1.5

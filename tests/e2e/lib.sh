@@ -1,6 +1,9 @@
 # Helpers for driving the real game under Xvfb. Source this file, then call
 # e2e_start_xvfb; everything started here is stopped again on exit.
 
+# The play screen's window title: the game's name and the version, read
+# from project() in CMakeLists.txt, the one place it is written.
+E2E_PLAY_TITLE="Gloamdeck $(sed -n 's/^project(gloamdeck VERSION \([0-9.]*\) .*/\1/p' "$(dirname "${BASH_SOURCE[0]}")/../../CMakeLists.txt")"
 E2E_TMP=""
 E2E_XVFB_PID=""
 E2E_GAME_PID=""
@@ -147,7 +150,7 @@ e2e_key_until_title() {
 e2e_to_play_screen() {
   e2e_key_until_title "$1" space "Select a game" || e2e_fail "no select-game screen"
   e2e_keys "$1" Return
-  e2e_key_until_title "$1" space "Gloamdeck 1.2" || e2e_fail "no play screen"
+  e2e_key_until_title "$1" space "$E2E_PLAY_TITLE" || e2e_fail "no play screen"
   e2e_log "play screen"
 }
 

@@ -34,7 +34,7 @@ e2e_start_xvfb
 e2e_copy_game "$binary"
 rm "$E2E_GAME_DIR/gfx/dtitle.bmp"
 e2e_run_game
-e2e_await_window "Gloamdeck 1.2" "no game window"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 colours=""
 for i in $(seq 20); do
   sleep 0.25
@@ -43,6 +43,6 @@ for i in $(seq 20); do
   [ "$colours" = "#2E473B" ] && break
 done
 [ "$colours" = "#2E473B" ] || e2e_fail "without a title picture the window shows $(echo $colours | head -c 200)"
-[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "the title's wait did not take place"
+[ "$(xdotool getwindowname "$window")" = "$E2E_PLAY_TITLE" ] || e2e_fail "the title's wait did not take place"
 e2e_log "no title picture: the cleared window, waiting"
 echo "PASS: broken strips named with exit code 1 before any window; no title picture shows the cleared window"

@@ -12,7 +12,7 @@ e2e_require import convert compare od
 
 e2e_start_xvfb
 e2e_start_game "$binary"
-e2e_await_window "Gloamdeck 1.2" "no game window"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 e2e_to_play_screen "$window"
 
 # A few moves, so that a replay shows in the saved move count.

@@ -11,13 +11,13 @@ e2e_require import convert
 
 e2e_start_xvfb
 e2e_start_game "$binary"
-e2e_await_window "Gloamdeck 1.2" "no game window"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 e2e_to_play_screen "$window"
 
 # A second copy, from the same folder, while the first runs.
 before=$(ls -la "$E2E_GAME_DIR/Data")
 second=0
-(cd "$E2E_GAME_DIR" && timeout 20 "./$(basename "$binary")") >"$E2E_TMP/second.log" 2>&1 || second=$?
+(cd "$E2E_GAME_DIR" && timeout 20 "./$E2E_GAME_BINARY") >"$E2E_TMP/second.log" 2>&1 || second=$?
 [ "$second" = 1 ] || e2e_fail "the second copy ended with $second, not 1"
 grep -q "already running" "$E2E_TMP/second.log" || e2e_fail "the second copy did not say why: $(cat "$E2E_TMP/second.log")"
 [ "$(ls -la "$E2E_GAME_DIR/Data")" = "$before" ] || e2e_fail "the second copy changed the Data folder"

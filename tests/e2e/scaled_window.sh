@@ -12,7 +12,7 @@ e2e_require import convert compare od
 
 e2e_start_xvfb 2560x1440
 e2e_start_game "$binary"
-e2e_await_window "Gloamdeck 1.2" "no game window"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 
 e2e_expect_size "$window" 816x976 "2x on 2560x1440"
 e2e_log "opened at 816x976"
@@ -26,7 +26,7 @@ e2e_expect_size "$window" 816x976 "after Ctrl+Plus"
 e2e_keys "$window" ctrl+plus  # 3x would not fit: stays 2x
 e2e_expect_size "$window" 816x976 "after a Ctrl+Plus beyond the screen"
 sleep 0.3
-[ "$(xdotool getwindowname "$window")" = "Gloamdeck 1.2" ] || e2e_fail "a scale key ended the title picture's wait"
+[ "$(xdotool getwindowname "$window")" = "$E2E_PLAY_TITLE" ] || e2e_fail "a scale key ended the title picture's wait"
 e2e_log "Ctrl+Minus, Ctrl+Plus: 408x488, 816x976"
 
 e2e_keys "$window" space
@@ -34,7 +34,7 @@ e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen a
 e2e_keys "$window" Return
 sleep 1
 e2e_keys "$window" space  # past the Intro campaign's first story page
-e2e_wait_title "$window" 10 "Gloamdeck 1.2" || e2e_fail "no play screen"
+e2e_wait_title "$window" 10 "$E2E_PLAY_TITLE" || e2e_fail "no play screen"
 sleep 0.5
 
 # The bottom square of every column, at its 2x position: canvas (8 + 32c + 16,
@@ -62,9 +62,7 @@ e2e_log "a 1000x1100 window shows the 2x picture centred"
 # Ctrl+0: back to 1x, which the next start remembers.
 e2e_keys "$window" ctrl+0
 e2e_expect_size "$window" 408x488 "after Ctrl+0"
-e2e_close_request "$window"
-e2e_wait_game 10 || e2e_fail "the game still runs after the close request"
-[ "$E2E_GAME_CODE" = 0 ] || e2e_fail "the game ended with exit code $E2E_GAME_CODE"
+e2e_close_and_wait "$window"
 
 data="$E2E_GAME_DIR/Data"
 moves=$(e2e_int_at "$data/DGDP.dat" 476)
@@ -76,7 +74,7 @@ speed=$(e2e_int_at "$data/DGDG.dat" 0)
 e2e_log "$moves moves, game speed 2, scale 1 saved"
 
 e2e_run_game
-e2e_await_window "Gloamdeck 1.2" "no game window on the second start"
+e2e_await_window "$E2E_PLAY_TITLE" "no game window on the second start"
 e2e_expect_size "$window" 408x488 "the remembered 1x"
 e2e_close_request "$window"
 e2e_wait_game 10 || e2e_fail "the second start still runs after the close request"
