@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# The layers point one way (ARCHITECTURE.md): the rules, scenarios,
-# autoplayer and saved files include nothing of play/, screens/, view/ or
-# platform/; view/ nothing of play/ or screens/; screens/ of play/ only
-# the mouse dispatcher, the message log and the main loop; and only platform/sdl (and
+# The layers point one way: each folder includes only the folders its row
+# of ARCHITECTURE.md's table allows; screens/ of play/ only the mouse
+# dispatcher, the message log and the main loop; and only platform/sdl (and
 # the canvas, for its surfaces and BMP loading) includes an SDL header. The
 # start-up benchmark's yardstick, a bare SDL2 program that is no part of the
 # game, is the one exception.
@@ -12,9 +11,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 src="$root/src"
 status=0
 
-forbid() {  # folder, pattern of included paths it must not use
-  local folder="$1" pattern="$2" found
-  found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*[\"<]($pattern)" "$src/$folder" || true)
+# Every include of one of the game's folders must name a folder that the
+# including folder's row of the table allows (its own folder always).
+allow() {  # folder, the other folders it may include
+  local folder="$1" allowed found
+  allowed=$(echo "$folder $2" | tr ' ' '|')
+  found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"[a-z_]+/" "$src/$folder" |
+          grep -vE "include[[:space:]]*\"($allowed)/" || true)
   if [ -n "$found" ]; then
     echo "$folder/ includes what it must not:"
     echo "$found" | sed "s|$src/||"
@@ -22,10 +25,14 @@ forbid() {  # folder, pattern of included paths it must not use
   fi
 }
 
-for folder in rules scenarios autoplayer save; do
-  forbid "$folder" "play/|screens/|view/|platform/"
-done
-forbid view "play/|screens/"
+allow rules "scenarios"
+allow scenarios "rules"
+allow autoplayer "rules scenarios"
+allow save "rules scenarios"
+allow view "platform rules"
+allow play "rules scenarios autoplayer save view screens platform"
+allow screens "view rules scenarios save platform play"
+allow platform ""
 # The menus draw with view/; of play/ they use only the mouse dispatcher,
 # the message log and the main loop's start of a game and exit.
 menus=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/' "$src/screens" |
