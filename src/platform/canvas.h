@@ -29,7 +29,8 @@ Image& Canvas();
 // drawing primitives below record what they touch; code that writes the
 // pixels itself marks them with MarkChanged. Changes are kept on a grid of
 // 8 by 8 cells: a rectangle handed out covers whole cells (cut at the
-// screen's edges), and touching changes come out as one rectangle.
+// screen's edges). Changed cells side by side in a row join, and rows of
+// the same cells one under another join into one band.
 struct CanvasRect {
   int x, y, w, h;
 };

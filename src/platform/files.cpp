@@ -218,7 +218,8 @@ void RecoverFiles(const std::string& folder, const std::vector<std::string>& nam
   if (names.empty()) return;
   const std::string marker = MarkerOf(folder, names[0]);
   bool finished = true;
-  for (const std::string& name : MarkedNames(marker, names)) {
+  const std::vector<std::string> marked = MarkedNames(marker, names);
+  for (const std::string& name : marked) {
     const std::string temporary = TemporaryOf(folder, name);
     if (FileExists(temporary) && std::rename(temporary.c_str(), JoinPath(folder, name).c_str()) != 0)
       finished = false;
@@ -226,7 +227,9 @@ void RecoverFiles(const std::string& folder, const std::vector<std::string>& nam
   // A rename that fails again keeps the marker and the temporaries for the
   // next start: removing them would leave old and new files mixed.
   if (!finished) return;
-  SyncFolder(folder);
+  // The renames must be on the disk before the marker that calls for them
+  // goes; with no complete marker there were none.
+  if (!marked.empty()) SyncFolder(folder);
   ::unlink(marker.c_str());
   // Whatever temporaries are left belong to a save that never committed.
   std::error_code error;

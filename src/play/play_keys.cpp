@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "rules/random.h"
 
 namespace {
 
@@ -58,8 +57,6 @@ bool RunPlayKey(const std::string& key) {
 }
 
 void ShowHint() {
-  // A highlight can redraw a column, and an eye's beam is drawn at random.
-  const RandomState random = SaveRandomState();
   AutoplayerChoice choice = SuggestMove();
   if (choice.col == -1) {
     ShowMessage("No move to suggest.", 0);
@@ -67,5 +64,4 @@ void ShowHint() {
     ShowMessage(HintText(choice), 0);
     HighlightSquare(choice.col, choice.row, kAutoplayerHighlightMs);
   }
-  RestoreRandomState(random);
 }

@@ -41,9 +41,9 @@ std::string SettingsFilePath() { return JoinPath(DataFolder(), kSettingsFileName
 std::string StatisticsFilePath() { return JoinPath(DataFolder(), kStatisticsFileName); }
 
 LoadedFiles LoadSavedFiles() {
-  // 1. The folder, and what a save stopped half-way left in it.
+  // What a save stopped half-way left in the folder.
   RecoverFiles(DataFolder(), SavedFileNames());
-  // 2 to 4. Each file on its own: a damaged settings file must not cost the
+  // Each file on its own: a damaged settings file must not cost the
   // game in progress, nor a damaged game the settings. A file of the wrong
   // size is not read at all.
   LoadedFiles loaded;
@@ -56,7 +56,6 @@ LoadedFiles LoadSavedFiles() {
   } else {
     ResetStatistics();
   }
-  // 5.
   return loaded;
 }
 

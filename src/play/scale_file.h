@@ -1,5 +1,5 @@
 // The window scale the player chose, in a small file of its own beside the
-// two saved files, so their layout stays exactly as it is.
+// saved files, so their layout stays exactly as it is.
 #pragma once
 
 #include <cstdint>

@@ -78,8 +78,7 @@ void FadeHighlights() {
   for (int s = 0; s < kSkillCount; ++s) {
     if (display.skillHighlightTurns[s] > 0) {
       display.skillHighlightTurns[s] -= 1;
-      // Through the rule, which draws the level back in plain colours.
-      if (display.skillHighlightTurns[s] == 0) ChangeSkill(s, 0);
+      if (display.skillHighlightTurns[s] == 0) DrawSkillLevel(s, 0);
     }
   }
 }

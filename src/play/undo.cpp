@@ -1,8 +1,9 @@
 // Undo keeps, before each move by hand, a copy of everything a move can
 // change: the game record, the mode, the message log, the display counters
-// and what the counts show, the scenario-over flag and the Continue button,
-// the autoplayer's memory of positions, and the random generator, so that
-// the same move again meets the same luck and the same autoplayer.
+// and what the counts show, where the eyes' beams end, the scenario-over
+// flag and the Continue button, the autoplayer's memory of positions, and
+// the random generator, so that the same move again meets the same luck
+// and the same autoplayer.
 // The history lives for this run only; the saved game is always the present.
 #include "play/undo.h"
 
@@ -101,7 +102,6 @@ void TakeBackMove() {
   if (play.mode != Mode::Normal) DrawModeIndicator();
   ShowMessage("Move taken back.", 0);
   UnlockScreen();
-  // Last: the redraw rolled for the eyes' beams.
   RestoreRandomState(s.random);
 }
 
