@@ -11,13 +11,11 @@
 
 #include "../fuzz/saved_files_check.h"
 #include "autoplayer/autoplayer.h"
-#include "play/autoplay.h"
 #include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
-#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "save/saved_files.h"
@@ -27,8 +25,6 @@ namespace play_check {
 using Bytes = std::vector<uint8_t>;
 
 constexpr int kMostMoves = 50;
-constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles | kSwitchGrief |
-                                   kSwitchSpells;
 
 // The same start for every input, so a finding replays as it was found.
 inline void StartClean() {
@@ -43,19 +39,11 @@ inline void StartClean() {
   SeedRandom(1);
 }
 
-// Moves the autoplayer one at a time (a waiting Space hands control back
-// after each) until it finds nothing, the scenario ends or the moves run
-// out. Returns the moves made.
+// Autoplayer turns until one finds nothing, the scenario ends or the moves
+// run out. Returns the moves made.
 inline int PlayMoves() {
   int moves = 0;
-  while (moves < kMostMoves && !prefs.scenarioOver) {
-    const int32_t before = game.moveCount;
-    QueueKey(" ");
-    RunAutoplayer();
-    if (QueuedKeysLeft() > 0) ReadKey();
-    if (game.moveCount == before) break;
-    ++moves;
-  }
+  while (moves < kMostMoves && !prefs.scenarioOver && AutoplayerTurn().acted) ++moves;
   return moves;
 }
 

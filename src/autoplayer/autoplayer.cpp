@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles |
-                                   kSwitchGrief | kSwitchSpells;
-
 void ActOnChoice(AutoplayerMove& turn) {
   int col = ChooseColumn();
   if (col == -1) return;

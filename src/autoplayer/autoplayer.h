@@ -7,6 +7,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 
 namespace Category {
 enum : int32_t { Good = 1, FairlyEasy = 2, Obstacle = 3, Spells = 4, Grief = 5, Never = 6 };
@@ -66,6 +67,9 @@ constexpr int kAutoplayerHighlightMs = 50;
 // chosen square first. Does nothing when no play switch is on, nor when the
 // position repeats (RepeatsAPosition).
 AutoplayerMove AutoplayerTurn();
+// The categories a turn can play; with none of them set it makes no move.
+constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles | kSwitchGrief |
+                                   kSwitchSpells;
 // True when the board, the hero and the switches are as they were at an
 // earlier turn since the last square was met for good (a column moved on or
 // finished): the autoplayer then stops. Records the position otherwise.
@@ -93,7 +97,9 @@ enum class AutoSpell { None, Lightning, Bomb };
 AutoSpell SpellFor(int col, int row);
 bool TrySpellOn(int col, int row);
 // The move a turn would make with every category allowed, made nowhere:
-// the square to meet (spell None) or to cast on; col -1 for none.
+// the square to meet (spell None) or to cast on; col -1 for none. Below a
+// Hypno Eye it names the bottom square even where meeting it would be
+// refused, where a turn would try the next column.
 struct AutoplayerChoice {
   int col = -1;
   int row = -1;
