@@ -10,11 +10,10 @@
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
 #include "play/main_loop.h"
-#include "play/play_state.h"
+#include "rules/prefs.h"
 #include "play/presentation.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
-#include "platform/platform.h"
 #include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
@@ -42,8 +41,8 @@ void StartScenario(int position, uint64_t seed) {
   StartNewGame();
 }
 
-// Plays up to `moves` autoplayer turns, so that a game that repeats a
-// refused meeting still ends. Returns false when a turn made no move.
+// Plays up to `moves` autoplayer turns. Returns false when a turn made no
+// move.
 bool PlayMoves(int32_t moves) {
   for (int32_t i = 0; i < moves && !prefs.scenarioOver; ++i) {
     if (!AutoplayerTurn().acted) return false;

@@ -39,8 +39,8 @@ Position CurrentPosition() {
 // tried again, brings the board back where it was without any column
 // moving on; from there the autoplayer would go round for ever. It stops
 // instead when it finds itself where it has been: nothing it can do has
-// changed anything. A column that advances or finishes (or a new board)
-// starts the record afresh, since no earlier position can come back. One
+// changed anything. A column that advances or finishes starts the record
+// afresh, since no earlier position can come back. One
 // record per thread, like the game record it follows.
 thread_local std::vector<Position> positionsSeen;
 

@@ -51,7 +51,7 @@ struct Presentation {
   void (*scenarioEnded)();
 };
 
-// Shows nothing at all: for the simulator, the benchmarks and the fuzzers.
+// Shows nothing at all: for the simulator and the whole-scenario benchmarks.
 inline constexpr Presentation kNullPresentation{};
 
 // Who listens from now on (the play screen installs its own at start).

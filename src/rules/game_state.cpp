@@ -1,5 +1,5 @@
-// The game record, the stats column's counters, and the small operations
-// every rule uses to look at the board and change the hero.
+// The game record, and the small operations every rule uses to look at the
+// board and change the hero.
 #include "rules/game_state.h"
 
 #include <cstring>
@@ -10,7 +10,6 @@ constinit thread_local GameRecord game{};
 
 namespace {
 
-constexpr int32_t kSkillCap = 95;
 
 }  // namespace
 

@@ -41,6 +41,8 @@ extern constinit thread_local GameRecord game;
 // 32 bits that the few additions made to a count (a find, the 7 of a
 // square's position) never wrap. The saved files refuse counts beyond it.
 constexpr int32_t kCountLimit = 1'000'000'000;
+// No skill trains past this.
+constexpr int32_t kSkillCap = 95;
 // value + delta, held within -kCountLimit..kCountLimit.
 int32_t AddCapped(int32_t value, int64_t delta);
 

@@ -7,7 +7,6 @@
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "rules/random.h"
-#include "scenarios/campaign.h"
 #include "scenarios/statistics.h"
 #include "scenarios/tables.h"
 

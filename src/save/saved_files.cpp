@@ -61,7 +61,6 @@ constexpr int kAutoplayFlagsAt = 48;
 constexpr uint8_t kScenarioOverBit = 1u;
 constexpr uint32_t kAllSwitches = 0x7Fu;  // autoplayFlags bits 0 to 6
 constexpr int32_t kHighestSpeed = 6;
-constexpr int32_t kHighestSkill = 95;
 
 // At most 20 characters, then zero bytes, whatever lies in memory after the
 // text's end.
@@ -125,7 +124,7 @@ bool GameRecordIsValid(const GameRecord& record) {
   for (int stat = 0; stat < kStatCount; ++stat)
     if (!IsCount(record.stats[stat])) return false;
   for (int skill = 0; skill < kSkillCount; ++skill)
-    if (!InRange(record.skills[skill], 0, kHighestSkill)) return false;
+    if (!InRange(record.skills[skill], 0, kSkillCap)) return false;
   for (int power = 0; power < kPowerCount; ++power)
     if (!IsCount(record.powers[power])) return false;
   if (!CampaignPositionIsValid(record)) return false;

@@ -22,17 +22,18 @@ void Bump(int32_t& count) {
 
 GameStatistics& Current() { return statistics.entries[statistics.currentEntry]; }
 
+// The entry the game in hand counts for.
+int StatisticsEntryOfGame() {
+  if (game.campaignIndex != -1) return kScenarioCount + game.campaignIndex;
+  return game.scenarioIndex;
+}
+
 }  // namespace
 
 void ResetStatistics() {
   for (GameStatistics& entry : statistics.entries) entry = GameStatistics{0, 0, 0, -1, -1, 0, 0};
   statistics.currentEntry = -1;
   statistics.currentFlags = 0;
-}
-
-int StatisticsEntryOfGame() {
-  if (game.campaignIndex != -1) return kScenarioCount + game.campaignIndex;
-  return game.scenarioIndex;
 }
 
 void NoteGameLeft() {

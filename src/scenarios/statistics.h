@@ -33,8 +33,6 @@ struct StatisticsRecord {
 extern constinit thread_local StatisticsRecord statistics;
 
 void ResetStatistics();  // nothing played
-// The entry the game in hand counts for.
-int StatisticsEntryOfGame();
 // A new game leaves the one in hand: counted and not won, it is a loss.
 void NoteGameLeft();
 // After every move's count: the first move makes the game a game played.

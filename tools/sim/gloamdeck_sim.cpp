@@ -190,8 +190,7 @@ Outcome PlayGame(int campaign, int scenarioPosition, uint32_t switches) {
       stepStart = game.moveCount;
       continue;
     }
-    // One turn at a time, so the cap always gets its say, even when the
-    // autoplayer repeats a refused meeting.
+    // One turn at a time, so the cap always gets its say.
     if (game.moveCount - stepStart > kMoveCap) return Outcome::OverCap;
     if (!AutoplayerTurn().acted) return Outcome::Stuck;
   }
