@@ -21,6 +21,8 @@ DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >"$E2E_TMP/install.
 root="$stage$prefix"
 
 app=org.gloamdeck.Gloamdeck
+# The desktop icon sizes tilegen paints (icons.h).
+icon_sizes="16 24 32 48 64 128 256"
 expected="bin/gloamdeck
 share/applications/$app.desktop
 share/doc/gloamdeck/LICENSE
@@ -30,7 +32,7 @@ share/gloamdeck/gfx/dtiles.bmp
 share/gloamdeck/gfx/dtiles2.bmp
 share/gloamdeck/gfx/dtiles3.bmp
 share/gloamdeck/gfx/dtitle.bmp"
-for size in 16 24 32 48 64 128 256; do
+for size in $icon_sizes; do
   expected="$expected
 share/icons/hicolor/${size}x$size/apps/$app.png"
 done
@@ -48,7 +50,7 @@ appstreamcli validate --no-net "$root/share/metainfo/$app.metainfo.xml" >"$E2E_T
   { cat "$E2E_TMP/appstream.log"; e2e_fail "appstreamcli refused the metainfo"; }
 grep -q '<release version="'"$(sed -n 's/^#define GLOAMDECK_VERSION "\(.*\)"$/\1/p' "$build/generated/build_info.h")"'"' \
   "$root/share/metainfo/$app.metainfo.xml" || e2e_fail "the metainfo's release is not the project's version"
-for size in 16 24 32 48 64 128 256; do
+for size in $icon_sizes; do
   got=$(identify -format '%wx%h %[channels]' "$root/share/icons/hicolor/${size}x$size/apps/$app.png") ||
     e2e_fail "the ${size}px icon is no PNG"
   [ "$got" = "${size}x$size srgba" ] || e2e_fail "the ${size}px icon is $got"
