@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kBottom = 6;
 
-int SquareX(int col) { return 8 + 32 * col + 16; }
-int SquareY(int row) { return 40 + 32 * row + 16; }
 constexpr int kStatX = 244 + 16;
 
 // The pointer at rest in the description area: over no square or stat.
@@ -64,10 +62,10 @@ TEST_F(PlayKeysTest, TheCursorShowsAsTheMouseHoverAndGivesWayWhenTheMouseMoves) 
     int hoverX, hoverY;  // where the mouse alone shows the same
   };
   const Case cases[] = {
-      {"first arrow: the middle bottom square", {kKeyUp}, SquareX(3), SquareY(kBottom)},
-      {"up and left", {kKeyUp, kKeyUp, kKeyLeft}, SquareX(2), SquareY(5)},
-      {"held at the board's edges", {kKeyDown, kKeyDown, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft}, SquareX(0), SquareY(6)},
-      {"right of the board: the stats column", {kKeyDown, kKeyRight, kKeyRight, kKeyRight, kKeyRight}, kStatX, SquareY(6)},
+      {"first arrow: the middle bottom square", {kKeyUp}, SquareCentreX(3), SquareCentreY(kBottom)},
+      {"up and left", {kKeyUp, kKeyUp, kKeyLeft}, SquareCentreX(2), SquareCentreY(5)},
+      {"held at the board's edges", {kKeyDown, kKeyDown, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft}, SquareCentreX(0), SquareCentreY(6)},
+      {"right of the board: the stats column", {kKeyDown, kKeyRight, kKeyRight, kKeyRight, kKeyRight}, kStatX, SquareCentreY(6)},
       {"down the stats to Health", {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown, kKeyDown},
        kStatX, 40 + 32 * 8 + 16},
   };
@@ -85,11 +83,11 @@ TEST_F(PlayKeysTest, TheCursorShowsAsTheMouseHoverAndGivesWayWhenTheMouseMoves) 
     StartBoard();
     Run(kRestX, kRestY, {});
     Run(c.hoverX, c.hoverY, {});
-    Run(SquareX(5), SquareY(1), {});
+    Run(SquareCentreX(5), SquareCentreY(1), {});
     const std::vector<uint32_t> mouseElsewhere = Canvas().pixels;
     StartBoard();
     Run(kRestX, kRestY, c.keys);
-    Run(SquareX(5), SquareY(1), {});
+    Run(SquareCentreX(5), SquareCentreY(1), {});
     EXPECT_EQ(Canvas().pixels, mouseElsewhere) << c.name;
   }
 }
@@ -102,13 +100,13 @@ TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {
     int moves;
   };
   const Case cases[] = {
-      {"3: the chest", {"3"}, SquareX(2), SquareY(kBottom), 1},
-      {"5: the door, refused", {"5"}, SquareX(4), SquareY(kBottom), 0},
-      {"Return on the chest", {kKeyUp, kKeyLeft, kKeyEnter}, SquareX(2), SquareY(kBottom), 1},
-      {"Return above the bottom row", {kKeyUp, kKeyUp, kKeyEnter}, SquareX(3), SquareY(5), 0},
+      {"3: the chest", {"3"}, SquareCentreX(2), SquareCentreY(kBottom), 1},
+      {"5: the door, refused", {"5"}, SquareCentreX(4), SquareCentreY(kBottom), 0},
+      {"Return on the chest", {kKeyUp, kKeyLeft, kKeyEnter}, SquareCentreX(2), SquareCentreY(kBottom), 1},
+      {"Return above the bottom row", {kKeyUp, kKeyUp, kKeyEnter}, SquareCentreX(3), SquareCentreY(5), 0},
       {"Return on the Keys stat", {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp,
                                     kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
-       kStatX, SquareY(0), 0},
+       kStatX, SquareCentreY(0), 0},
   };
   for (const Case& c : cases) {
     StartBoard();

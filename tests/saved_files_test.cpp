@@ -479,7 +479,7 @@ TEST_F(SavedFilesTest, CountsAtTheLimitStayThereThroughPlayAndComeBack) {
   EXPECT_EQ(Score(), INT32_MAX);
 }
 
-// Every file in the Data folder other than the two saved files.
+// Every file in the Data folder other than the three saved files.
 std::vector<std::string> OtherFiles(const std::string& folder) {
   std::vector<std::string> others;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {

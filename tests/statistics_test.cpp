@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
 #include "rules/upkeep.h"
+#include "save/byte_fields.h"
 #include "save/saved_files.h"
 #include "scenarios/campaign.h"
 #include "scenarios/statistics.h"
@@ -158,7 +159,7 @@ TEST_F(StatisticsTest, TheFileKeepsTheStatisticsAndADamagedOneCostsOnlyThem) {
     if (d.at == -1) {
       damaged.pop_back();
     } else {
-      for (int i = 0; i < 4; ++i) damaged[d.at + i] = static_cast<uint8_t>(static_cast<uint32_t>(d.value) >> (8 * i));
+      byte_fields::PutInt(damaged, d.at, d.value);
     }
     WriteBytes(folder + "Data/DGDS.dat", damaged);
     statistics = saved;

@@ -55,6 +55,10 @@ constexpr int kPanelTextX = 68, kPanelTitleY = 184, kPanelFirstLineY = 200, kPan
 
 // 0xAARRGGBB of the canvas at (x, y).
 uint32_t Pixel(int x, int y);
+// The middle of a board square's column and row on the play screen, where
+// a click meets it.
+inline int SquareCentreX(int col) { return 8 + 32 * col + 16; }
+inline int SquareCentreY(int row) { return 40 + 32 * row + 16; }
 // A whole file's bytes (none if it cannot be read), and a file written with
 // exactly these bytes: plain streams, apart from the game's own file code.
 std::vector<uint8_t> ReadBytes(const std::string& path);

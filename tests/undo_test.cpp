@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kBottom = 6;
 
-int SquareX(int col) { return 8 + 32 * col + 16; }
-int SquareY(int row) { return 40 + 32 * row + 16; }
 
 class UndoTest : public GameTest {
  protected:
@@ -84,7 +82,7 @@ TEST_F(UndoTest, AMoveByHandIsTakenBackWithTheMonsterAndTheAutoplayer) {
   // The ghost flees up over the gold (a roll of 30), then the autoplayer
   // meets the Empty it left.
   QueueRoll(100, 30);
-  QueueClick(SquareX(0), SquareY(kBottom));
+  QueueClick(SquareCentreX(0), SquareCentreY(kBottom));
   QueueMouse(300, 420, 0);
   RunKeys({});
   ASSERT_EQ(game.moveCount, 3) << "the click, then the autoplayer's move";
@@ -105,7 +103,7 @@ TEST_F(UndoTest, AMoveByHandIsTakenBackWithTheMonsterAndTheAutoplayer) {
 
   // The same click again meets the same luck: the same game as the first time.
   QueueRoll(100, 30);
-  QueueClick(SquareX(0), SquareY(kBottom));
+  QueueClick(SquareCentreX(0), SquareCentreY(kBottom));
   QueueMouse(300, 420, 0);
   RunKeys({});
   EXPECT_EQ(EncodeGameRecord(), after);
