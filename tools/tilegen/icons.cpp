@@ -57,12 +57,11 @@ Picture PaintIcon(const TileSet& set) {
   Picture icon = MakePicture(kTileSide, kTileSide, kKey);
   DrawTileOn(icon, set.tiles[kTreasury], 0, 0, 1, true);
   DrawTileOn(icon, set.tiles[kLockedChest], 0, 0, 1, false);
-  for (int i = 0; i < kTileSide; ++i) {
-    FillPictureBox(icon, i, 0, i, 0, kOutline);
-    FillPictureBox(icon, i, kTileSide - 1, i, kTileSide - 1, kOutline);
-    FillPictureBox(icon, 0, i, 0, i, kOutline);
-    FillPictureBox(icon, kTileSide - 1, i, kTileSide - 1, i, kOutline);
-  }
+  constexpr int kLast = kTileSide - 1;
+  FillPictureBox(icon, 0, 0, kLast, 0, kOutline);
+  FillPictureBox(icon, 0, kLast, kLast, kLast, kOutline);
+  FillPictureBox(icon, 0, 0, 0, kLast, kOutline);
+  FillPictureBox(icon, kLast, 0, kLast, kLast, kOutline);
   for (int y = 0; y < kTileSide; ++y)
     for (int x = 0; x < kTileSide; ++x)
       if (InRoundedCorner(x, y, kTileSide)) icon.px[static_cast<size_t>(y) * kTileSide + x] = kKey;

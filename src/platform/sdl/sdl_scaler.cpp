@@ -157,8 +157,7 @@ bool IsCtrlKey(const SDL_KeyboardEvent& key, std::initializer_list<SDL_Keycode> 
 int OpeningScale() {
   const int fit = DisplayFit();
   windowScale = chosenScale > 0 ? std::min(chosenScale, fit) : fit;
-  givenWidth = kScreenWidth * windowScale;
-  givenHeight = kScreenHeight * windowScale;
+  GiveWindowScale(windowScale);  // no window yet: only the size it is to open at
   return windowScale;
 }
 
