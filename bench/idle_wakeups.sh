@@ -50,11 +50,7 @@ measure() {
 
 # Waits up to 10 s for the window's title to become $2.
 titled() {
-  local i
-  for i in $(seq 100); do
-    [ "$(xdotool getwindowname "$1" 2>/dev/null)" = "$2" ] && return 0
-    sleep 0.1
-  done
+  e2e_wait_title "$1" 10 "$2" && return 0
   echo "FAIL: no window titled '$2'" >&2
   return 1
 }

@@ -38,18 +38,9 @@ quit_with_yes() {
 # Waits up to 30 seconds for the window to show the title picture, whose
 # wait takes any key: a key sent before it shows could go astray.
 title_picture() {
-  local size i
   # Without the picture there is nothing to compare the window with.
   [ -f "$E2E_GAME_DIR/gfx/dtitle.bmp" ] || e2e_fail "no gfx/dtitle.bmp beside the binary"
-  size=$(identify -format '%wx%h' "$E2E_GAME_DIR/gfx/dtitle.bmp")
-  for i in $(seq 60); do
-    e2e_screenshot "$window" "$E2E_TMP/title.png"
-    convert "$E2E_TMP/title.png" -crop "$size+0+0" +repage "$E2E_TMP/title_area.png"
-    differ=$(compare -metric AE "$E2E_GAME_DIR/gfx/dtitle.bmp" "$E2E_TMP/title_area.png" null: 2>&1)
-    [ "$differ" = 0 ] && return 0
-    sleep 0.5
-  done
-  return 1
+  e2e_wait_picture "$window" "$E2E_GAME_DIR/gfx/dtitle.bmp" 60
 }
 
 # --- First start ------------------------------------------------------------

@@ -79,16 +79,8 @@ e2e_await_window "$E2E_PLAY_TITLE" "the installed program shows no window"
 
 # Its pictures come from share/gloamdeck/gfx: the title picture fills the
 # window from its top left.
-title="$root/share/gloamdeck/gfx/dtitle.bmp"
-size=$(identify -format '%wx%h' "$title")
-for i in $(seq 40); do
-  e2e_screenshot "$window" "$E2E_TMP/title.png"
-  convert "$E2E_TMP/title.png" -crop "$size+0+0" +repage "$E2E_TMP/title_area.png"
-  differ=$(compare -metric AE "$title" "$E2E_TMP/title_area.png" null: 2>&1)
-  [ "$differ" = 0 ] && break
-  sleep 0.5
-done
-[ "$differ" = 0 ] || e2e_fail "the installed program does not show its title picture ($differ pixels differ)"
+e2e_wait_picture "$window" "$root/share/gloamdeck/gfx/dtitle.bmp" 40 ||
+  e2e_fail "the installed program does not show its title picture ($differ pixels differ)"
 e2e_keys "$window" space
 e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen"
 e2e_close_and_wait "$window"

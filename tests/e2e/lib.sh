@@ -114,6 +114,21 @@ e2e_find_window() {
   timeout "$seconds" xdotool search --sync --name "$pattern" 2>/dev/null | head -n 1
 }
 
+# Waits for window $1 to show the BMP picture $2 from its top left, looking
+# $3 times half a second apart; differ holds the pixels that differed last.
+e2e_wait_picture() {
+  local size i
+  size=$(identify -format '%wx%h' "$2")
+  for i in $(seq "$3"); do
+    e2e_screenshot "$1" "$E2E_TMP/shown.png"
+    convert "$E2E_TMP/shown.png" -crop "$size+0+0" +repage "$E2E_TMP/shown_area.png"
+    differ=$(compare -metric AE "$2" "$E2E_TMP/shown_area.png" null: 2>&1)
+    [ "$differ" = 0 ] && return 0
+    sleep 0.5
+  done
+  return 1
+}
+
 # Sets window to the first window titled $1, waiting up to $3 seconds
 # (default 20); fails with the message $2 when none shows.
 e2e_await_window() {
