@@ -30,11 +30,7 @@ int StatisticsEntryOfGame() {
 
 }  // namespace
 
-void ResetStatistics() {
-  for (GameStatistics& entry : statistics.entries) entry = GameStatistics{0, 0, 0, -1, -1, 0, 0};
-  statistics.currentEntry = -1;
-  statistics.currentFlags = 0;
-}
+void ResetStatistics() { statistics = StatisticsRecord{}; }
 
 void NoteGameLeft() {
   if (statistics.currentEntry != -1 && (statistics.currentFlags & kGameWon) == 0) Current().streak = 0;

@@ -6,14 +6,15 @@
 
 #include "scenarios/tables.h"
 
+// Each starts as nothing played.
 struct GameStatistics {
-  int32_t played;
-  int32_t won;
-  int32_t wonWithoutUndo;
-  int32_t bestScore;    // -1 before the first win
-  int32_t fewestMoves;  // -1 before the first win
-  int32_t streak;       // wins in a row, now
-  int32_t bestStreak;
+  int32_t played = 0;
+  int32_t won = 0;
+  int32_t wonWithoutUndo = 0;
+  int32_t bestScore = -1;    // -1 before the first win
+  int32_t fewestMoves = -1;  // -1 before the first win
+  int32_t streak = 0;        // wins in a row, now
+  int32_t bestStreak = 0;
 };
 
 // The single scenarios by ScenarioTable row, then the campaigns by row.
@@ -27,8 +28,8 @@ constexpr uint32_t kAllGameFlags = kGameCounted | kGameWon | kGameUndone;
 
 struct StatisticsRecord {
   GameStatistics entries[kStatisticsEntries];
-  int32_t currentEntry;   // the entry of the game in hand, -1 until it is counted
-  uint32_t currentFlags;  // kGameCounted, kGameWon, kGameUndone
+  int32_t currentEntry = -1;  // the entry of the game in hand, -1 until it is counted
+  uint32_t currentFlags = 0;  // kGameCounted, kGameWon, kGameUndone
 };
 extern constinit thread_local StatisticsRecord statistics;
 
