@@ -11,18 +11,21 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 src="$root/src"
 status=0
 
+# Prints the includes found in a folder that break its rule, if any.
+report() {  # folder, the offending grep lines
+  [ -n "$2" ] || return 0
+  echo "$1/ includes what it must not:"
+  echo "$2" | sed "s|$src/||"
+  status=1
+}
+
 # Every include of one of the game's folders must name a folder that the
 # including folder's row of the table allows (its own folder always).
 allow() {  # folder, the other folders it may include
-  local folder="$1" allowed found
-  allowed=$(echo "$folder $2" | tr ' ' '|')
-  found=$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"[a-z_]+/" "$src/$folder" |
-          grep -vE "include[[:space:]]*\"($allowed)/" || true)
-  if [ -n "$found" ]; then
-    echo "$folder/ includes what it must not:"
-    echo "$found" | sed "s|$src/||"
-    status=1
-  fi
+  local allowed
+  allowed=$(echo "$1 $2" | tr ' ' '|')
+  report "$1" "$(grep -rnE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"[a-z_]+/" "$src/$1" |
+                 grep -vE "include[[:space:]]*\"($allowed)/")"
 }
 
 allow rules "scenarios"
@@ -35,13 +38,8 @@ allow screens "view rules scenarios save platform play"
 allow platform ""
 # The menus draw with view/; of play/ they use only the mouse dispatcher,
 # the message log and the main loop's start of a game and exit.
-menus=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/' "$src/screens" |
-        grep -vE '"play/(mouse|messages|main_loop)\.h"' || true)
-if [ -n "$menus" ]; then
-  echo "screens/ includes what it must not:"
-  echo "$menus" | sed "s|$src/||"
-  status=1
-fi
+report screens "$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/' "$src/screens" |
+                 grep -vE '"play/(mouse|messages|main_loop)\.h"')"
 
 sdl=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
       grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" -e "^$root/bench/bare_window.cpp:" || true)
