@@ -89,8 +89,8 @@ TEST_F(ScaleFileTest, SavesGoToTheUserFolderWhenTheProgramsCannotBeWritten) {
   SetProgramFolder(folder + "missing/bin/");
   SetUserDataFolder(folder + "user/gloamdeck/");
   EXPECT_EQ(DataFolder(), folder + "user/gloamdeck/Data");
-  SetUserDataFolder("");  // no user folder either: the program's, as before
-  EXPECT_EQ(DataFolder(), folder + "missing/bin/Data");
+  SetUserDataFolder("");  // no user folder either: none, and the start says so
+  EXPECT_EQ(DataFolder(), "");
 }
 
 TEST_F(ScaleFileTest, PicturesAreFoundBesideTheProgramOrInTheInstalledDataFolder) {

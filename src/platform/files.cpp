@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 
+#include "build_info.h"
 #include "platform/platform.h"
 
 char PathSeparator() { return '/'; }
@@ -32,13 +33,24 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string SavesFolder() {
+bool CanWriteIn(const std::string& folder) {
+  // Write and search rights on the folder are what making files in it takes.
+  return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool IsInstalledLayout() {
   const std::string program = ProgramFolder();
-  // Write and search rights on the folder are what making Data/ and the
-  // temporary files in it takes.
-  if (::access(program.c_str(), W_OK | X_OK) == 0) return program;
-  const std::string user = UserDataFolder();
-  return user.empty() ? program : user;
+  return !FolderExists(JoinPath(program, "gfx")) && FolderExists(JoinPath(program, GLOAMDECK_INSTALLED_GFX));
+}
+
+std::string SavesFolder() {
+  // Whatever the rights on its folder: root playing the packaged game must
+  // not leave a Data/ of its own in /usr/games.
+  if (IsInstalledLayout()) return UserDataFolder();
+  const std::string program = ProgramFolder();
+  if (CanWriteIn(program)) return program;
+  // A copy unpacked where its player cannot write.
+  return UserDataFolder();
 }
 
 bool MakeFolder(const std::string& path) {

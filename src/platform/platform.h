@@ -102,9 +102,15 @@ std::string ProgramFolder();
 // The user's own folder for the game ($XDG_DATA_HOME/gloamdeck/ on Linux),
 // made when missing, ending with the separator; "" when there is none.
 std::string UserDataFolder();
-// Where the saved files' folder goes: the program's folder when it can be
-// written, otherwise (an installed game) the user's own folder.
+// True for an installed program: no gfx/ beside it, and its pictures in the
+// installation's data folder (../share/gloamdeck/gfx from its own folder).
+bool IsInstalledLayout();
+// Where the saved files' folder goes: for an installed game the user's own
+// folder, always; for a copy with its pictures beside it, its own folder
+// when that can be written, else the user's. "" when there is none.
 std::string SavesFolder();
+// True when files can be made in `folder` (its write and search rights).
+bool CanWriteIn(const std::string& folder);
 char PathSeparator();
 // Joins with the platform's separator: JoinPath("a/", "b") and JoinPath("a", "b") give "a/b".
 std::string JoinPath(const std::string& folder, const std::string& name);

@@ -176,7 +176,30 @@ void SettleLoadedFiles(const LoadedFiles& loaded) {
   }
 }
 
+namespace {
+
+// Started from a menu, the player would never read standard error: the
+// window says it too.
+[[noreturn]] void RefuseUnkeptGame(const std::string& why) {
+  std::fprintf(stderr, "gloamdeck: the game cannot be saved: %s\n", why.c_str());
+  SetMarginColour(kBackground);
+  if (OpenWindow(kPlayTitle)) {
+    ShowWindowIcon();
+    LockScreen();
+    ClearScreen();
+    UnlockScreen();
+    ShowNotice("Cannot save", "The game cannot be saved: " + why + ". Nothing played could be kept.");
+  }
+  ExitProcess(1);
+}
+
+}  // namespace
+
 void StartProgram() {
+  // Said before anything is read or played, rather than at the end of a
+  // game that is then lost.
+  std::string unkept;
+  if (!SavedFilesCanBeKept(unkept)) RefuseUnkeptGame(unkept);
   // One running copy per saved files: a second would overwrite the first's
   // at exit. Said before anything is opened or changed.
   if (!HoldSavedFiles()) {

@@ -34,7 +34,10 @@ std::vector<std::string> SavedFileNames() { return {std::begin(kSavedFiles), std
 
 }  // namespace
 
-std::string DataFolder() { return JoinPath(SavesFolder(), "Data"); }
+std::string DataFolder() {
+  const std::string saves = SavesFolder();
+  return saves.empty() ? "" : JoinPath(saves, "Data");
+}
 
 std::string GameFilePath() { return JoinPath(DataFolder(), kGameFileName); }
 std::string SettingsFilePath() { return JoinPath(DataFolder(), kSettingsFileName); }
@@ -63,8 +66,8 @@ bool SaveFiles(std::string* why) {
   std::string reason;
   // 1. The folder, made when missing: without it every game would be lost.
   const std::string folder = DataFolder();
-  bool saved = MakeFolder(folder);
-  if (!saved) reason = "cannot make the folder " + folder;
+  bool saved = !folder.empty() && MakeFolder(folder);
+  if (!saved) reason = folder.empty() ? "there is no folder for saved games" : "cannot make the folder " + folder;
   // 2 and 3. The files change together or not at all, so a crash while
   // saving never pairs a new game with old settings or statistics.
   if (saved) saved = CommitFiles(folder, FilesToSave(), reason);
@@ -75,3 +78,19 @@ bool SaveFiles(std::string* why) {
 // The Data folder may not be there yet (it is made at the first exit), so
 // the folder that holds it is claimed.
 bool HoldSavedFiles() { return HoldFolder(SavesFolder()); }
+
+bool SavedFilesCanBeKept(std::string& why) {
+  const std::string saves = SavesFolder();
+  if (saves.empty()) {
+    why = "no folder for saved games can be made in $XDG_DATA_HOME or $HOME";
+    return false;
+  }
+  // Data/ itself is made at the first exit; until then its parent decides.
+  const std::string data = DataFolder();
+  const std::string needed = FolderExists(data) ? data : saves;
+  if (!CanWriteIn(needed)) {
+    why = needed + " cannot be written";
+    return false;
+  }
+  return true;
+}

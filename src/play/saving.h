@@ -3,7 +3,7 @@
 
 #include <string>
 
-std::string DataFolder();  // SavesFolder() + "Data"
+std::string DataFolder();  // SavesFolder() + "Data"; "" when there is no saves folder
 
 // Which files a load took. Each is judged on its own: taken when it is
 // there, of its size and valid; the record of a file not taken is left as
@@ -23,6 +23,9 @@ bool SaveFiles(std::string* why = nullptr);
 // Claims the saved files for this run; false when another running copy of
 // the game has them.
 bool HoldSavedFiles();
+// True when the saved files' folder can be had and written, so that what is
+// played can be kept; false, with the reason in `why`, when it cannot.
+bool SavedFilesCanBeKept(std::string& why);
 
 // Full paths of the files inside DataFolder().
 std::string GameFilePath();

@@ -99,10 +99,7 @@ void ClearScreen() { FillScreen(kBackground); }
 std::string GraphicsFolder() {
   // The build tree keeps gfx/ beside the program; an install keeps it in its
   // data folder, found from the program's own place so a moved prefix works.
-  const std::string beside = JoinPath(ProgramFolder(), "gfx");
-  if (FolderExists(beside)) return beside;
-  const std::string installed = JoinPath(ProgramFolder(), GLOAMDECK_INSTALLED_GFX);
-  return FolderExists(installed) ? installed : beside;
+  return JoinPath(ProgramFolder(), IsInstalledLayout() ? GLOAMDECK_INSTALLED_GFX : "gfx");
 }
 
 void ShowWindowIcon() {
