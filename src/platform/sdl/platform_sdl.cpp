@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "build_info.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_window.h"
@@ -28,6 +29,11 @@ bool OpenWindow(const std::string& title) {
   // A patience-like game sits idle for long spells; it has no reason to keep
   // the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Desktops match a window to its menu entry and icon by this name (X11's
+  // class, Wayland's app id); SDL would take the program's file name. One
+  // set by the player still wins.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", GLOAMDECK_APP_ID, 0);
+  ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", GLOAMDECK_APP_ID, 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   // With no display SDL falls back to a driver that shows nothing; a game
   // nobody can see or reach would wait for input forever.
