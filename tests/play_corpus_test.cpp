@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 using PlayCorpusTest = GameTest;
 
 TEST_F(PlayCorpusTest, TheCorpusPlaysCleanly) {
-  const fs::path folder = fs::path(__FILE__).parent_path().parent_path() / "fuzz" / "play_corpus";
+  const fs::path folder = fs::path(GLOAMDECK_SOURCE_DIR) / "fuzz" / "play_corpus";
   std::vector<fs::path> inputs;
   if (fs::is_directory(folder))
     for (const auto& entry : fs::directory_iterator(folder))

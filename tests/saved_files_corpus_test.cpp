@@ -18,7 +18,7 @@ using SavedFilesCorpusTest = GameTest;
 namespace {
 
 // The inputs live in the source tree, beside this file's folder.
-fs::path FuzzFolder() { return fs::path(__FILE__).parent_path().parent_path() / "fuzz"; }
+fs::path FuzzFolder() { return fs::path(GLOAMDECK_SOURCE_DIR) / "fuzz"; }
 
 std::vector<fs::path> Inputs(const fs::path& folder) {
   std::vector<fs::path> files;
