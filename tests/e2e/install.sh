@@ -12,7 +12,7 @@
 
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
 build=$(dirname "$binary")
-e2e_require cmake desktop-file-validate appstreamcli appstream-util identify od xprop
+e2e_require cmake desktop-file-validate appstreamcli appstream-util identify convert compare od xprop
 
 e2e_make_tmp
 stage="$E2E_TMP/stage"
@@ -71,6 +71,12 @@ for size in $icon_sizes; do
   # PNG, with its filter bytes and chunks, always exceeds.
   [ "$(stat -c %s "$icon")" -lt $((size * size * 4)) ] || e2e_fail "the ${size}px icon is $(stat -c %s "$icon") bytes"
 done
+# The 32px icon is the game's own 32px picture, which the window's icon
+# shows doubled: the same pixels, clear where that one has its key colour.
+convert "$root/share/icons/hicolor/32x32/apps/$app.png" -background '#FF00FF' -flatten "$E2E_TMP/icon32.png"
+convert "$root/share/gloamdeck/gfx/dicon.bmp" -sample 32x32 "$E2E_TMP/window32.png"
+differ=$(compare -metric AE "$E2E_TMP/icon32.png" "$E2E_TMP/window32.png" null: 2>&1)
+[ "$differ" = 0 ] || e2e_fail "the 32px icon differs from the window's icon in $differ pixels"
 grep -q 'Apache' "$root/share/doc/gloamdeck/NOTICE" && grep -q 'Open Font License' "$root/share/doc/gloamdeck/NOTICE" ||
   e2e_fail "the NOTICE does not credit both licences"
 e2e_log "desktop entry, metainfo and icons valid; icons $(du -cb "$root"/share/icons/hicolor/*/apps/$app.png | tail -n 1 | cut -f1) bytes"
