@@ -8,7 +8,6 @@
 # Installs what it needs, with sudo when not run as root.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-project=$PWD
 source scripts/deps.sh
 . tests/e2e/lib.sh
 sudo=""
@@ -101,9 +100,7 @@ e2e_keys "$window" space
 e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen"
 e2e_close_and_wait "$window"
 saved="$home/.local/share/gloamdeck/Data"
-[ "$(stat -c %s "$saved/DGDP.dat" 2>/dev/null)" = 484 ] || e2e_fail "no 484-byte DGDP.dat in $saved"
-[ "$(stat -c %s "$saved/DGDG.dat" 2>/dev/null)" = 52 ] || e2e_fail "no 52-byte DGDG.dat in $saved"
-[ "$(e2e_int_at "$saved/DGDG.dat" 4)" = 1 ] || e2e_fail "the saved settings do not say the select-game screen"
+e2e_expect_first_save "$saved"
 [ "$(stat -c %U "$saved/DGDP.dat")" = "$player_name" ] || e2e_fail "the saved files are not the player's"
 [ ! -e /usr/games/Data ] || e2e_fail "a Data folder appeared in /usr/games"
 echo "check-package: the installed game ran as $player_name and saved in ~/.local/share/gloamdeck/Data"

@@ -104,13 +104,6 @@ run_to_select_game() {
   e2e_close_and_wait "$window"
 }
 
-# The saved files of a first start left at the select-game screen, in $1.
-expect_saved() {
-  [ "$(stat -c %s "$1/DGDP.dat" 2>/dev/null)" = 484 ] || e2e_fail "no 484-byte DGDP.dat in $1"
-  [ "$(stat -c %s "$1/DGDG.dat" 2>/dev/null)" = 52 ] || e2e_fail "no 52-byte DGDG.dat in $1"
-  [ "$(e2e_int_at "$1/DGDG.dat" 4)" = 1 ] || e2e_fail "the saved settings in $1 do not say the select-game screen"
-}
-
 e2e_start_xvfb
 
 # Installed into a prefix, run by a user who may write its program folder.
@@ -118,7 +111,7 @@ E2E_PICTURE="$root/share/gloamdeck/gfx/dtitle.bmp"
 before=$(tree_of "$root")
 data="$E2E_TMP/data"
 run_to_select_game "$root/bin/gloamdeck" HOME="$E2E_TMP/nohome" XDG_DATA_HOME="$data"
-expect_saved "$data/gloamdeck/Data"
+e2e_expect_first_save "$data/gloamdeck/Data"
 [ "$(tree_of "$root")" = "$before" ] || e2e_fail "the game wrote into its installation:
 $(diff <(echo "$before") <(tree_of "$root"))"
 e2e_log "installed as $(id -un): saved in \$XDG_DATA_HOME/gloamdeck/Data, nothing written in $prefix"
@@ -134,7 +127,7 @@ cmake --install "$build" --prefix "$home/.local" >>"$E2E_TMP/install.log" 2>&1 |
 E2E_PICTURE="$home/.local/share/gloamdeck/gfx/dtitle.bmp"
 before=$(tree_of "$home" .local/share/gloamdeck/Data)
 run_to_select_game "$home/.local/bin/gloamdeck" -u XDG_DATA_HOME HOME="$home"
-expect_saved "$home/.local/share/gloamdeck/Data"
+e2e_expect_first_save "$home/.local/share/gloamdeck/Data"
 [ "$(tree_of "$home" .local/share/gloamdeck/Data)" = "$before" ] || e2e_fail "the game wrote beside itself:
 $(diff <(echo "$before") <(tree_of "$home" .local/share/gloamdeck/Data))"
 e2e_log "installed in ~/.local: saved in ~/.local/share/gloamdeck/Data, nothing in ~/.local/bin"
@@ -143,7 +136,7 @@ e2e_log "installed in ~/.local: saved in ~/.local/share/gloamdeck/Data, nothing 
 e2e_copy_game "$binary" no-data
 E2E_PICTURE="$E2E_GAME_DIR/gfx/dtitle.bmp"
 run_to_select_game "$E2E_GAME_DIR/$E2E_GAME_BINARY" HOME="$E2E_TMP/copyhome" XDG_DATA_HOME="$E2E_TMP/copydata"
-expect_saved "$E2E_GAME_DIR/Data"
+e2e_expect_first_save "$E2E_GAME_DIR/Data"
 [ ! -e "$E2E_TMP/copydata" ] || e2e_fail "the copy saved in the user's data folder"
 e2e_log "a copy beside its gfx/: saved in its own Data/"
 

@@ -195,6 +195,14 @@ e2e_int_at() {
   od -An -t d4 -j "$2" -N 4 --endian=little "$1" | tr -d ' '
 }
 
+# Fails unless folder $1 holds the saved files of a first start left at the
+# select-game screen.
+e2e_expect_first_save() {
+  [ "$(stat -c %s "$1/DGDP.dat" 2>/dev/null)" = 484 ] || e2e_fail "no 484-byte DGDP.dat in $1"
+  [ "$(stat -c %s "$1/DGDG.dat" 2>/dev/null)" = 52 ] || e2e_fail "no 52-byte DGDG.dat in $1"
+  [ "$(e2e_int_at "$1/DGDG.dat" 4)" = 1 ] || e2e_fail "the saved settings in $1 do not say the select-game screen"
+}
+
 # "WIDTHxHEIGHT" of a window.
 e2e_window_size() {
   xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: *//p'
