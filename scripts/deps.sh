@@ -14,4 +14,4 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libpng-dev fonts-noto-color-emoji)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3-xlib imagemagick desktop-file-utils appstream appstream-util dpkg-dev file openbox)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3-xlib imagemagick desktop-file-utils appstream appstream-util openbox)
