@@ -40,11 +40,16 @@ TEST_F(SavesFolderTest, AnInstalledGameSavesInTheUserFolderWhateverItsOwnFolderA
   SetUserDataFolder("");  // no user folder: none at all, never beside it
   EXPECT_EQ(SavesFolder(), "");
   EXPECT_EQ(DataFolder(), "");
+  // Nor in the folder it was started from.
+  const fs::path started = fs::current_path();
+  fs::create_directories(root + "started");
+  fs::current_path(root + "started");
   std::string why;
   EXPECT_FALSE(SaveFiles(&why));
+  fs::current_path(started);
   EXPECT_EQ(why, "there is no folder for saved games");
   EXPECT_FALSE(fs::exists(bin + "Data"));
-  EXPECT_FALSE(fs::exists("Data/DGDP.dat"));
+  EXPECT_TRUE(fs::is_empty(root + "started"));
 }
 
 TEST_F(SavesFolderTest, ACopyWithItsPicturesBesideItSavesBesideItself) {
