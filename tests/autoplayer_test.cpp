@@ -5,6 +5,7 @@
 
 #include "autoplayer/autoplayer.h"
 #include "play/autoplay.h"
+#include "play/main_loop.h"
 #include "platform/headless/headless.h"
 #include "play/play_state.h"
 #include "rules/catalogue.h"
@@ -256,6 +257,60 @@ TEST_F(AutoplayerTest, CancelStopsAfterTheCurrentMove) {
       EXPECT_EQ(QueuedKeysLeft(), 0);
     }
   }
+}
+
+// The same column at the normal speed, where each move takes time (its
+// highlight first): the key is pressed while the autoplayer plays.
+struct CancelInPlayCase {
+  const char* name;
+  uint64_t pressedAtMs;
+  int32_t moves;
+};
+
+const CancelInPlayCase kCancelInPlayCases[] = {
+    // Before the first move is chosen: it is read then, and that move is the last.
+    {"before the first move", 0, 1},
+    // During the first move's highlight: the second move has been chosen by
+    // the time the key is read, and is made.
+    {"during the first move", 1, 2},
+};
+
+TEST_F(AutoplayerTest, ASpacePressedDuringAMoveIsFollowedByOneMoreMove) {
+  for (const CancelInPlayCase& c : kCancelInPlayCases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    AllowFreeRolls(3);
+    game.campaignIndex = -1;
+    prefs.gameSpeed = 2;
+    for (int col = 1; col < 7; ++col) FinishColumn(col);
+    SetColumn(0, Loc::Treasury, 16, {E, E, E, Enc::TheEnd, Enc::Gold, Enc::Gold, Enc::Gold}, false);
+    prefs.autoplayFlags = kSwitchGoodStuff;
+    QueueKeyAt(c.pressedAtMs, " ");
+    RunAutoplayer();
+    EXPECT_EQ(game.moveCount, c.moves);
+    EXPECT_EQ(QueuedKeysLeft(), 0);
+  }
+}
+
+// A turn that finds nothing to do reads no key: one pressed during the
+// autoplayer's last move is the play screen's. Had the autoplayer taken the
+// "S", the first close request would end the loop; the scores screen takes it
+// instead, and the loop the second.
+TEST_F(AutoplayerTest, AKeyPressedDuringTheLastMoveReachesThePlayScreen) {
+  AllowFreeRolls(3);
+  prefs.gameSpeed = 2;
+  prefs.currentScreen = Screen::Play;
+  // Gold, and above it a Door that good stuff alone leaves alone.
+  OpenColumn(0, {E, E, E, E, E, Enc::Door, Enc::Gold});
+  prefs.autoplayFlags = kSwitchGoodStuff;
+  QueueKeyAt(1, "S");
+  QueueKey(kKeyClose);
+  QueueKey(kKeyClose);
+  EnterPlayScreen();
+  ASSERT_EQ(game.moveCount, 1);
+  ASSERT_EQ(QueuedKeysLeft(), 3) << "the autoplayer read none of them";
+  RunMainLoop();
+  EXPECT_EQ(QueuedKeysLeft(), 0);
 }
 
 TEST_F(AutoplayerTest, WorstHitOfEveryMonsterRow) {

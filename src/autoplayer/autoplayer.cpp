@@ -35,7 +35,7 @@ void GriefPass(AutoplayerMove& turn, const int eye[kBoardColumns]) {
 
 }  // namespace
 
-AutoplayerMove AutoplayerTurn() {
+AutoplayerMove BeginAutoplayerTurn() {
   AutoplayerMove turn;
   if ((prefs.autoplayFlags & kPlaySwitches) == 0) return turn;
   if (RepeatsAPosition()) return turn;
@@ -47,12 +47,20 @@ AutoplayerMove AutoplayerTurn() {
     ActOnChoice(turn);
   }
   if ((prefs.autoplayFlags & kSwitchGrief) && !turn.acted) GriefPass(turn, eye);
-  if (!turn.acted) return turn;
+  return turn;
+}
+
+void EndAutoplayerTurn(const AutoplayerMove& turn) {
   if (turn.targetCol != -1) {
     Report::Highlight(turn.targetCol, turn.targetRow, kAutoplayerHighlightMs);
     MeetSquare(turn.targetCol, turn.targetRow, 0);
   }
   RunUpkeep();
+}
+
+AutoplayerMove AutoplayerTurn() {
+  AutoplayerMove turn = BeginAutoplayerTurn();
+  if (turn.acted) EndAutoplayerTurn(turn);
   return turn;
 }
 

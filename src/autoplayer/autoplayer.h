@@ -63,9 +63,15 @@ struct AutoplayerMove {
 };
 // How long the autoplayer's choice stays highlighted (the hint's too).
 constexpr int kAutoplayerHighlightMs = 50;
-// Rates the board, chooses and makes one move with its upkeep, showing the
-// chosen square first. Does nothing when no play switch is on, nor when the
-// position repeats (RepeatsAPosition).
+// One turn in two halves, so that the play screen can look for the player's
+// cancel between them. The first rates the board and chooses; a spell, or
+// the grief pass, is the move and is made there. It does nothing (acted
+// false) when no play switch is on, when nothing is allowed, or when the
+// position repeats (RepeatsAPosition). The second, for a turn that acted,
+// shows the chosen square and meets it, then runs the upkeep.
+AutoplayerMove BeginAutoplayerTurn();
+void EndAutoplayerTurn(const AutoplayerMove& turn);
+// Both halves at once: what a turn is where nobody can cancel it.
 AutoplayerMove AutoplayerTurn();
 // The categories a turn can play; with none of them set it makes no move.
 constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles | kSwitchGrief |

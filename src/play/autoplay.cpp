@@ -8,8 +8,16 @@
 #include "platform/platform.h"
 
 void RunAutoplayer() {
-  // A request made during a move stops the autoplayer once that move is done.
-  while (AutoplayerTurn().acted && !CancelRequested()) {
+  for (;;) {
+    const AutoplayerMove turn = BeginAutoplayerTurn();
+    if (!turn.acted) return;
+    // Looked at once a move, when it has been chosen: the move chosen is
+    // still made, so a request made while one move plays stops the
+    // autoplayer after the next. A turn with nothing to do reads nothing,
+    // so a key pressed during the last move is left for the play screen.
+    const bool stopAfterThis = CancelRequested();
+    EndAutoplayerTurn(turn);
+    if (stopAfterThis) return;
   }
 }
 
