@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "rules/catalogue.h"
@@ -17,7 +18,7 @@ struct AutoplayerWeight {
   int32_t powerScore, baseScore, readyScore, riskyScore, dangerScore, category, endMarker;
 };
 // One row per EncounterKind.
-inline constexpr AutoplayerWeight kAutoplayerWeights[24] = {
+inline constexpr AutoplayerWeight kAutoplayerWeights[] = {
     //  power base ready risky danger category end
     {0, 6, 0, 0, 0, 1, 0},        // Gold
     {0, 0, -1, -9, -14, 2, 0},    // Door
@@ -44,6 +45,7 @@ inline constexpr AutoplayerWeight kAutoplayerWeights[24] = {
     {0, 0, -2, -10, -15, 2, 0},   // Hypno Eye
     {0, 7, 0, 0, 0, 2, 0},        // Flower
 };
+static_assert(std::size(kAutoplayerWeights) == kEncounterCount, "one row per encounter kind");
 
 struct SquareRating {
   int32_t score;

@@ -1,5 +1,6 @@
 #include "play/messages.h"
 
+#include <iterator>
 #include <vector>
 
 #include "view/buttons.h"
@@ -19,8 +20,9 @@ constexpr int kLineX = 16;
 constexpr int kNewestLineY = 375;  // older lines 10 pixels higher each
 constexpr size_t kLineLength = 47;
 
-// Pause factors (tenths) by game speed 0 to 6.
+// Pause factors (tenths) by game speed, slowest first.
 constexpr int kSpeedFactors[] = {30, 20, 10, 5, 3, 1, 0};
+static_assert(std::size(kSpeedFactors) == kGameSpeedCount, "one factor per game speed");
 
 constexpr uint64_t kWaitLimitMs = 15000;
 

@@ -2,6 +2,7 @@
 // stat or on a board square does, the targeting modes and their indicator.
 #include "play/targeting.h"
 
+#include <iterator>
 #include <string>
 
 #include "play/board_view.h"
@@ -23,12 +24,13 @@ struct ModeDef {
   int32_t indicatorTile;
 };
 
-constexpr ModeDef kModeDefs[4] = {
+constexpr ModeDef kModeDefs[] = {
     {"", "", 100},
     {"lightning", "Choose a column of the map", 13},
     {"bomb", "Place the bomb on the map", 7},
     {"hand", "Select a square on the map", 39},
 };
+static_assert(std::size(kModeDefs) == Mode::Count, "one row per mode");
 
 // The indicator sits under the board's right end: 32 px in from its right
 // edge, 8 px below its bottom.

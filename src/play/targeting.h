@@ -3,7 +3,7 @@
 #pragma once
 
 namespace Mode {
-enum : int { Normal, Lightning, Bomb, Hand };
+enum : int { Normal, Lightning, Bomb, Hand, Count };
 }
 
 int StatClick(int stat);

@@ -1,31 +1,34 @@
 // The game's fixed vocabulary: stats, skills, powers, encounter kinds and the
 // monster figures the fights use. Every table is indexed by its kind's value.
+// Each kind's count is its enum's last value, and each table is as long as
+// its rows and checked against that count: a kind added without its row, or
+// a row without its kind, does not compile.
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 namespace Stat {
-enum : int32_t { Keys, Torches, Gold, Shields, Lightning, Suns, Bombs, Hands, Health };
+enum : int32_t { Keys, Torches, Gold, Shields, Lightning, Suns, Bombs, Hands, Health, Count };
 }
 namespace Skill {
-enum : int32_t { Lockpicking, ThiefProtection, ShieldBoost, LightningBoost, SunBoost, Toughness };
+enum : int32_t { Lockpicking, ThiefProtection, ShieldBoost, LightningBoost, SunBoost, Toughness, Count };
 }
 namespace Power {
-enum : int32_t { MagicSight, Stasis, Deflection };
+enum : int32_t { MagicSight, Stasis, Deflection, Count };
 }
 namespace Enc {
 enum : int32_t {
   Gold, Door, Skeleton, Trap, Darkness, Backpack, Scroll, Ghost, Empty, TheEnd,
   Chest, Fruit, Thief, OozingFilth, SkeletonKing, Demon, DoubleDoor, LockedChest,
-  Meat, Cave, MasterThief, Book, HypnoEye, Flower
+  Meat, Cave, MasterThief, Book, HypnoEye, Flower, Count
 };
 }
 
-constexpr int kStatCount = 9;
-constexpr int kSkillCount = 6;
-constexpr int kPowerCount = 3;
-constexpr int kEncounterCount = 24;
-constexpr int kMonsterCount = 7;
+constexpr int kStatCount = Stat::Count;
+constexpr int kSkillCount = Skill::Count;
+constexpr int kPowerCount = Power::Count;
+constexpr int kEncounterCount = Enc::Count;
 
 struct StatDef {
   const char* name;
@@ -64,7 +67,7 @@ struct MonsterDef {
 };
 
 // The tables, indexed by the kind's value.
-inline constexpr StatDef kStatDefs[kStatCount] = {
+inline constexpr StatDef kStatDefs[] = {
     {"Keys", 48, false},
     {"Torches", 45, false},
     {"Gold", 3, true},
@@ -76,7 +79,7 @@ inline constexpr StatDef kStatDefs[kStatCount] = {
     {"Health", 16, false},
 };
 
-inline constexpr SkillDef kSkillDefs[kSkillCount] = {
+inline constexpr SkillDef kSkillDefs[] = {
     {"Lockpicking", 105, Stat::Keys, 50},
     {"Thief protection", 106, Stat::Gold, 15},
     {"Shield boost", 103, Stat::Shields, 60},
@@ -85,14 +88,14 @@ inline constexpr SkillDef kSkillDefs[kSkillCount] = {
     {"Toughness", 104, Stat::Health, 20},
 };
 
-inline constexpr PowerDef kPowerDefs[kPowerCount] = {
+inline constexpr PowerDef kPowerDefs[] = {
     {"Magic sight", 29},
     {"Stasis", 30},
     {"Deflection", 27},
 };
 
 // name, tile, monsterMayEnter, filthMayEnter, sun, shield, lightning, monsterRow
-inline constexpr EncounterDef kEncounterDefs[kEncounterCount] = {
+inline constexpr EncounterDef kEncounterDefs[] = {
     {"Gold", 3, true, true, -1, -1, -1, -1},
     {"Door", 69, false, true, -1, 0, 2, -1},
     {"Skeleton", 93, false, true, 16, 50, 50, 0},
@@ -118,9 +121,14 @@ inline constexpr EncounterDef kEncounterDefs[kEncounterCount] = {
     {"Hypno Eye", 34, false, false, 16, 16, 33, 6},
     {"Flower", 6, true, true, -1, -1, -1, -1},
 };
+static_assert(std::size(kStatDefs) == kStatCount, "one row per stat");
+static_assert(std::size(kSkillDefs) == kSkillCount, "one row per skill");
+static_assert(std::size(kPowerDefs) == kPowerCount, "one row per power");
+static_assert(std::size(kEncounterDefs) == kEncounterCount, "one row per encounter kind");
 
-// healthThreshold, die1, die2, die3, bonus, becomes
-inline constexpr MonsterDef kMonsterDefs[kMonsterCount] = {
+// healthThreshold, die1, die2, die3, bonus, becomes; the encounters'
+// monsterRow values are its rows.
+inline constexpr MonsterDef kMonsterDefs[] = {
     {0, 6, 0, 0, 0, -1},           // Skeleton
     {-30000, 20, 0, 0, 0, -1},     // Trap (never consulted: a trap is no fight)
     {0, 2, 0, 0, 0, -1},           // Ghost
@@ -129,6 +137,12 @@ inline constexpr MonsterDef kMonsterDefs[kMonsterCount] = {
     {0, 10, 0, 0, 5, -1},          // Demon
     {0, 6, 6, 0, 2, -1},           // Hypno Eye
 };
+constexpr int kMonsterCount = static_cast<int>(std::size(kMonsterDefs));
+static_assert([] {
+  for (const EncounterDef& e : kEncounterDefs)
+    if (e.monsterRow < -1 || e.monsterRow >= kMonsterCount) return false;
+  return true;
+}(), "every encounter's monster row is a row of the monster table");
 
 // The monster row of an encounter kind, or nullptr for -1.
 const MonsterDef* MonsterOf(int32_t kind);

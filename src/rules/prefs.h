@@ -9,9 +9,12 @@ namespace Screen {
 enum : int32_t { None = 0, SelectGame = 1, Play = 2, Scores = 3, Help = 4, Prefs = 5, Trading = 6 };
 }
 
+// The game speeds, slowest (0) to fastest.
+constexpr int32_t kGameSpeedCount = 7;
+
 // Saved whole in the settings file.
 struct Prefs {
-  int32_t gameSpeed;      // 0..6
+  int32_t gameSpeed;      // 0..kGameSpeedCount - 1
   int32_t currentScreen;  // the Screen showing
   int32_t reserved1;      // 0
   char chosenHeroName[21];

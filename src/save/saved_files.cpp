@@ -60,7 +60,7 @@ constexpr int kAutoplayFlagsAt = 48;
 
 constexpr uint8_t kScenarioOverBit = 1u;
 constexpr uint32_t kAllSwitches = 0x7Fu;  // autoplayFlags bits 0 to 6
-constexpr int32_t kHighestSpeed = 6;
+constexpr int32_t kHighestSpeed = kGameSpeedCount - 1;
 
 // At most 20 characters, then zero bytes, whatever lies in memory after the
 // text's end.

@@ -2,6 +2,7 @@
 #include "screens/prefs.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "view/buttons.h"
@@ -16,25 +17,27 @@
 namespace {
 
 constexpr int kSlowest = 0;
-constexpr int kFastest = 6;
+constexpr int kFastest = kGameSpeedCount - 1;
 
-constexpr const char* kSpeedNames[kFastest + 1] = {
+constexpr const char* kSpeedNames[] = {
     "Slowest", "Slow", "Normal", "Fast", "Very Fast", "Ultra Fast", "Mega fast",
 };
+static_assert(std::size(kSpeedNames) == kGameSpeedCount, "one name per game speed");
 
-constexpr int kSwitchRows = 7;
+constexpr int kSwitchRows = Target::SwitchLast - Target::SwitchFirst + 1;
 // Only the first two switches are offered here; the others keep their bits.
 constexpr int kShownRows = 2;
 
-constexpr const char* kSwitchLabels[kSwitchRows] = {
+constexpr const char* kSwitchLabels[] = {
     "Good stuff: ", "Fairly easy: ", "Obstacles: ", "Spells/skills: ", "\"Grief\": ", "Restart: ",
     "Skip text: ",
 };
 // Row r allows autoplayer category r + 1; rows 3 and 4 are not in bit order.
-constexpr uint32_t kSwitchBits[kSwitchRows] = {
+constexpr uint32_t kSwitchBits[] = {
     kSwitchGoodStuff, kSwitchFairlyEasy, kSwitchObstacles, kSwitchSpells, kSwitchGrief,
     kSwitchRestart, kSwitchSkipText,
 };
+static_assert(std::size(kSwitchLabels) == kSwitchRows && std::size(kSwitchBits) == kSwitchRows, "one row per switch");
 
 Button& SwitchButton(int row) { return buttons[Target::SwitchFirst + row]; }
 

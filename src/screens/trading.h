@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "rules/catalogue.h"
@@ -17,12 +18,12 @@ struct TradeOffer {
   int32_t price;
   int32_t amount;
 };
-constexpr int kTradeOfferCount = 3;
-inline constexpr TradeOffer kTradeOffers[kTradeOfferCount] = {
+inline constexpr TradeOffer kTradeOffers[] = {
     {Stat::Keys, 10, 1},
     {Stat::Torches, 10, 1},
     {Stat::Health, 10, 5},
 };
+constexpr int kTradeOfferCount = static_cast<int>(std::size(kTradeOffers));
 
 // The screen's drawing steps.
 void DrawSkillRow(int skill);
