@@ -73,6 +73,37 @@ TEST_F(StatisticsTest, AWinCountsOnceWithItsScoreMovesAndStreak) {
   EXPECT_EQ(Of(0).streak, 1);
 }
 
+// Each win keeps the best of both records: a later, shorter win lowers the
+// fewest moves and a longer one leaves them; the best score likewise only
+// rises. The score is the stats total x 1000 / moves.
+TEST_F(StatisticsTest, LaterWinsKeepTheFewestMovesAndTheBestScore) {
+  struct Win {
+    const char* name;
+    int moves;
+    int32_t gold;  // the whole stats total
+    int32_t fewestAfter;
+    int32_t bestScoreAfter;
+  };
+  const Win wins[] = {
+      {"first win: 4 moves, score 2000", 4, 8, 4, 2000},
+      {"shorter, lower score: 2 moves, 1000", 2, 2, 2, 2000},
+      {"longer, higher score: 6 moves, 5000", 6, 30, 2, 5000},
+      {"longer, lower score: 5 moves, 600", 5, 3, 2, 5000},
+  };
+  for (const Win& w : wins) {
+    SCOPED_TRACE(w.name);
+    Start(0);
+    for (int m = 1; m < w.moves; ++m) Move();
+    for (int32_t& count : game.stats) count = 0;
+    game.stats[Stat::Gold] = w.gold;
+    WinningMove();
+    ASSERT_EQ(game.moveCount, w.moves);
+    EXPECT_EQ(Of(0).fewestMoves, w.fewestAfter);
+    EXPECT_EQ(Of(0).bestScore, w.bestScoreAfter);
+  }
+  EXPECT_EQ(Of(0).won, 4);
+}
+
 TEST_F(StatisticsTest, AGameLeftUnwonEndsTheStreakOfItsOwnEntry) {
   Start(5);
   Move();
