@@ -1,0 +1,121 @@
+// The SDL backend's handling of the window's events, driven with events
+// pushed into SDL's queue, in a real window (run under Xvfb by
+// with_xvfb.sh). What the window shows is read back from the X server.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_window.h"
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(OpenWindow("sdl backend test")) << "no window: is DISPLAY an X server?";
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(GameWindow(), &info));
+    ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+    display = info.info.x11.display;
+    window = info.info.x11.window;
+    // Whatever the opening of the window brought is not this test's.
+    while (InputWaiting() && !CloseRequested()) {
+      ReadKey();
+      ReadMouse();
+    }
+  }
+
+  static void Push(SDL_Event event) {
+    event.common.timestamp = SDL_GetTicks();
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+
+  // The window's pixels, 0x00RRGGBB, as the X server has them.
+  std::vector<uint32_t> Shown() {
+    XSync(display, False);
+    XImage* image = XGetImage(display, window, 0, 0, kScreenWidth, kScreenHeight, AllPlanes, ZPixmap);
+    std::vector<uint32_t> pixels;
+    if (image == nullptr) return pixels;
+    for (int y = 0; y < kScreenHeight; ++y)
+      for (int x = 0; x < kScreenWidth; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFFu);
+    XDestroyImage(image);
+    return pixels;
+  }
+
+  static std::vector<uint32_t> CanvasPixels() {
+    std::vector<uint32_t> pixels;
+    for (uint32_t p : Canvas().pixels) pixels.push_back(p & 0xFFFFFFu);
+    return pixels;
+  }
+
+  Display* display = nullptr;
+  Window window = 0;
+};
+
+// Covered and uncovered again, a window has lost its picture: it must show
+// the last frame again, not what was drawn over it.
+TEST_F(SdlBackendTest, AnUncoveredWindowShowsTheLastFrameAgain) {
+  ClearClip();
+  FillScreen(0xFF2E473B);
+  FillRect(40, 60, 200, 300, 0xFFFAF0E6);
+  DrawText("uncovered", 100, 400, 0xFFFFFF00);
+  PresentCanvas();
+  ASSERT_EQ(Shown(), CanvasPixels()) << "the frame is in the window";
+
+  // What covered it: something else's pixels over the whole window.
+  GC gc = XCreateGC(display, window, 0, nullptr);
+  XSetForeground(display, gc, 0x123456);
+  XFillRectangle(display, window, gc, 0, 0, kScreenWidth, kScreenHeight);
+  XFreeGC(display, gc);
+  ASSERT_NE(Shown(), CanvasPixels());
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(GameWindow());
+  Push(exposed);
+  InputWaiting();  // the backend takes the events waiting
+  EXPECT_EQ(Shown(), CanvasPixels());
+}
+
+// Keys typed faster than the game reads them are dropped beyond the queue's
+// length; the close request behind them must still come.
+TEST_F(SdlBackendTest, AFullKeyQueueStillTakesTheCloseRequest) {
+  constexpr int kTyped = 200;
+  for (int i = 0; i < kTyped; ++i) {
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = SDL_GetWindowID(GameWindow());
+    std::strcpy(text.text.text, "a");
+    Push(text);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+
+  std::vector<std::string> read;
+  for (int i = 0; i <= kTyped; ++i) {
+    std::string key = ReadKey();
+    if (key.empty()) break;
+    read.push_back(key);
+    if (key == kKeyClose) break;
+  }
+  ASSERT_FALSE(read.empty());
+  EXPECT_EQ(read.back(), kKeyClose);
+  EXPECT_LT(read.size(), static_cast<size_t>(kTyped) + 1) << "the queue has a limit, or nothing here is tested";
+  for (size_t i = 0; i + 1 < read.size(); ++i) EXPECT_EQ(read[i], "a");
+  EXPECT_TRUE(CloseRequested());
+}
+
+}  // namespace
