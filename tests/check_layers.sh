@@ -4,7 +4,7 @@
 # dispatcher, the message log and the main loop; and only platform/sdl (and
 # the canvas, for its surfaces and BMP loading) includes an SDL header. The
 # start-up benchmark's yardstick, a bare SDL2 program that is no part of the
-# game, is the one exception.
+# game, and the SDL backend's own tests (tests/sdl/) are the exceptions.
 # Prints every include that breaks a rule.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -42,7 +42,7 @@ report screens "$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/
                  grep -vE '"play/(mouse|messages|main_loop)\.h"')"
 
 sdl=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
-      grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" -e "^$root/bench/bare_window.cpp:" || true)
+      grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" -e "^$root/bench/bare_window.cpp:" -e "^$root/tests/sdl/" || true)
 if [ -n "$sdl" ]; then
   echo "SDL headers outside platform/sdl and the canvas:"
   echo "$sdl"
