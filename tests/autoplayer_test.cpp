@@ -217,6 +217,7 @@ TEST_F(AutoplayerTest, AGhostFleeingBackAndForthEndsThePlay) {
 struct CancelCase {
   const char* name;
   const char* key;  // nullptr: none queued
+  uint64_t atMs;    // when the key is pressed
   bool mouse;       // queue the mouse state below
   int x, y;
   uint32_t buttons;
@@ -225,58 +226,26 @@ struct CancelCase {
 };
 
 // Column 0 holds three Gold squares and then its The End: four moves finish
-// the board, unless the player stops the autoplayer after the first.
+// the board, unless the player stops the autoplayer. It looks once a move,
+// when the move is chosen, and makes that move: a key waiting at the start
+// stops it after the first; one pressed during the first move's highlight
+// (it plays at the normal speed) after the second.
 const CancelCase kCancelCases[] = {
-    {"space", " ", false, 0, 0, 0, kSwitchGoodStuff, 1},
-    {"esc", "\x1b", false, 0, 0, 0, kSwitchGoodStuff, 1},
-    {"enter", "\r", false, 0, 0, 0, kSwitchGoodStuff, 1},
-    {"window close request", "\xffk", false, 0, 0, 0, kSwitchGoodStuff, 1},
-    {"another key is used up and ignored", "x", false, 0, 0, 0, kSwitchGoodStuff, 4},
-    {"left button in the window", nullptr, true, 100, 100, kLeftButton, kSwitchGoodStuff, 1},
-    {"right button in the window", nullptr, true, 100, 100, 2, kSwitchGoodStuff, 4},
-    {"pointer outside the window", nullptr, true, -1, -1, kAllButtons, kSwitchGoodStuff, 4},
-    {"nothing pressed", nullptr, false, 0, 0, 0, kSwitchGoodStuff, 4},
-    {"every play switch off", " ", false, 0, 0, 0, kSwitchSkipText, 0},
+    {"space", " ", 0, false, 0, 0, 0, kSwitchGoodStuff, 1},
+    {"esc", "\x1b", 0, false, 0, 0, 0, kSwitchGoodStuff, 1},
+    {"enter", "\r", 0, false, 0, 0, 0, kSwitchGoodStuff, 1},
+    {"window close request", "\xffk", 0, false, 0, 0, 0, kSwitchGoodStuff, 1},
+    {"space during the first move", " ", 1, false, 0, 0, 0, kSwitchGoodStuff, 2},
+    {"another key is used up and ignored", "x", 0, false, 0, 0, 0, kSwitchGoodStuff, 4},
+    {"left button in the window", nullptr, 0, true, 100, 100, kLeftButton, kSwitchGoodStuff, 1},
+    {"right button in the window", nullptr, 0, true, 100, 100, 2, kSwitchGoodStuff, 4},
+    {"pointer outside the window", nullptr, 0, true, -1, -1, kAllButtons, kSwitchGoodStuff, 4},
+    {"nothing pressed", nullptr, 0, false, 0, 0, 0, kSwitchGoodStuff, 4},
+    {"every play switch off", " ", 0, false, 0, 0, 0, kSwitchSkipText, 0},
 };
 
-TEST_F(AutoplayerTest, CancelStopsAfterTheCurrentMove) {
+TEST_F(AutoplayerTest, CancelStopsAfterTheMoveChosen) {
   for (const CancelCase& c : kCancelCases) {
-    SCOPED_TRACE(c.name);
-    ResetProgramState();
-    AllowFreeRolls(3);
-    game.campaignIndex = -1;
-    prefs.gameSpeed = 6;
-    for (int col = 1; col < 7; ++col) FinishColumn(col);
-    SetColumn(0, Loc::Treasury, 16, {E, E, E, Enc::TheEnd, Enc::Gold, Enc::Gold, Enc::Gold}, false);
-    prefs.autoplayFlags = c.flags;
-    if (c.key) QueueKey(c.key);
-    if (c.mouse) QueueMouse(c.x, c.y, c.buttons);
-    RunAutoplayer();
-    EXPECT_EQ(game.moveCount, c.moves);
-    if (c.moves > 0) {
-      EXPECT_EQ(QueuedKeysLeft(), 0);
-    }
-  }
-}
-
-// The same column at the normal speed, where each move takes time (its
-// highlight first): the key is pressed while the autoplayer plays.
-struct CancelInPlayCase {
-  const char* name;
-  uint64_t pressedAtMs;
-  int32_t moves;
-};
-
-const CancelInPlayCase kCancelInPlayCases[] = {
-    // Before the first move is chosen: it is read then, and that move is the last.
-    {"before the first move", 0, 1},
-    // During the first move's highlight: the second move has been chosen by
-    // the time the key is read, and is made.
-    {"during the first move", 1, 2},
-};
-
-TEST_F(AutoplayerTest, ASpacePressedDuringAMoveIsFollowedByOneMoreMove) {
-  for (const CancelInPlayCase& c : kCancelInPlayCases) {
     SCOPED_TRACE(c.name);
     ResetProgramState();
     AllowFreeRolls(3);
@@ -284,11 +253,14 @@ TEST_F(AutoplayerTest, ASpacePressedDuringAMoveIsFollowedByOneMoreMove) {
     prefs.gameSpeed = 2;
     for (int col = 1; col < 7; ++col) FinishColumn(col);
     SetColumn(0, Loc::Treasury, 16, {E, E, E, Enc::TheEnd, Enc::Gold, Enc::Gold, Enc::Gold}, false);
-    prefs.autoplayFlags = kSwitchGoodStuff;
-    QueueKeyAt(c.pressedAtMs, " ");
+    prefs.autoplayFlags = c.flags;
+    if (c.key) QueueKeyAt(c.atMs, c.key);
+    if (c.mouse) QueueMouse(c.x, c.y, c.buttons);
     RunAutoplayer();
     EXPECT_EQ(game.moveCount, c.moves);
-    EXPECT_EQ(QueuedKeysLeft(), 0);
+    if (c.moves > 0) {
+      EXPECT_EQ(QueuedKeysLeft(), 0);
+    }
   }
 }
 
