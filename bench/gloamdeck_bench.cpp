@@ -44,7 +44,7 @@ void StartScenario(int position, uint64_t seed) {
 // Plays up to `moves` autoplayer turns. Returns false when a turn made no
 // move.
 bool PlayMoves(int32_t moves) {
-  for (int32_t i = 0; i < moves && !prefs.scenarioOver; ++i) {
+  for (int32_t i = 0; i < moves && !ruleState.scenarioOver; ++i) {
     if (!AutoplayerTurn().acted) return false;
   }
   return true;
@@ -66,7 +66,7 @@ void BM_WholeScenario(benchmark::State& state) {
     StartScenario(position, 1 + seed++ % kSeedCount);
     PlayMoves(kMoveCap);
     moves += game.moveCount;
-    won += prefs.scenarioOver ? 1 : 0;
+    won += ruleState.scenarioOver ? 1 : 0;
   }
   state.SetLabel(kScenarioTable[state.range(0)].name);
   state.counters["scenarios/s"] = benchmark::Counter(static_cast<double>(state.iterations()),

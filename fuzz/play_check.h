@@ -43,7 +43,7 @@ inline void StartClean() {
 // run out. Returns the moves made.
 inline int PlayMoves() {
   int moves = 0;
-  while (moves < kMostMoves && !prefs.scenarioOver && AutoplayerTurn().acted) ++moves;
+  while (moves < kMostMoves && !ruleState.scenarioOver && AutoplayerTurn().acted) ++moves;
   return moves;
 }
 
@@ -72,10 +72,11 @@ inline std::string CheckInput(const uint8_t* data, size_t size, int* movesMade =
   const Bytes savedPrefs = EncodePrefs();
   GameRecord readGame{};
   Prefs readPrefs{};
+  bool readOver = false;
   if (!DecodeGameRecordInto(savedGame, readGame)) return "the game saved after play is refused";
-  if (!DecodePrefsInto(savedPrefs, readPrefs)) return "the settings saved after play are refused";
+  if (!DecodePrefsInto(savedPrefs, readPrefs, readOver)) return "the settings saved after play are refused";
   if (EncodeGameRecordFrom(readGame) != savedGame) return "the game saved after play comes back otherwise";
-  if (EncodePrefsFrom(readPrefs) != savedPrefs) return "the settings saved after play come back otherwise";
+  if (EncodePrefsFrom(readPrefs, readOver) != savedPrefs) return "the settings saved after play come back otherwise";
   return "";
 }
 

@@ -35,7 +35,7 @@ inline void SetUpSentinel() {
   SetDefaultSettings();
   prefs.gameSpeed = 6;
   prefs.reserved2 = -4242;
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
 }
 
 // What this program writes back for a file it took: the file itself with the

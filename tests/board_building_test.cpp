@@ -61,13 +61,13 @@ TEST_F(BoardBuildingTest, ColumnOfTwentyDeliversTheEndTwentiethThenEmpty) {
 TEST_F(BoardBuildingTest, BuildScenarioDealsLocationsByTheSlotPermutation) {
   AllowFreeRolls(7);
   game.scenarioIndex = 0;
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   // Slots drawn for i = 0..6: 7; 7 (taken) then 1; 2; 3; 4; 5; 1, 7 (taken)
   // then 6. So slot j holds p = 1 2 3 4 5 6 0 and column p[i] gets entry i.
   QueueRolls({{7, 7}, {7, 7}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 1}, {7, 7}, {7, 6}});
   BuildScenario(2);  // Ruins: Ruins, Ruins, Hideout, Ruins, *Portal*, Ruins, Ruins
   EXPECT_EQ(game.scenarioIndex, 2);
-  EXPECT_FALSE(prefs.scenarioOver);
+  EXPECT_FALSE(ruleState.scenarioOver);
   const int32_t expected[7] = {Loc::Ruins, Loc::Ruins, Loc::Ruins, Loc::Hideout,
                                Loc::Ruins, Loc::Portal, Loc::Ruins};
   for (int col = 0; col < 7; ++col) EXPECT_EQ(game.columns[col].location, expected[col]) << col;

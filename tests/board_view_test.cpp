@@ -68,7 +68,7 @@ TEST_F(BoardViewTest, CampaignTitleAndTheFirstMoveHint) {
   game.moveCount = 0;
   RedrawPlayScreen();
   EXPECT_TRUE(TextShownAt("Back and Forth (2/4) - Ruins", 8, 10, kWhite));
-  EXPECT_EQ(messageLog.lines[0], "Click on the bottom row of the map grid above.");
+  EXPECT_EQ(play.log.lines[0], "Click on the bottom row of the map grid above.");
   EXPECT_TRUE(play.messageShown);
 }
 

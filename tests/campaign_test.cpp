@@ -76,7 +76,7 @@ TEST_F(CampaignTest, NewGameStartsAFreshWeakHeroOnTheChosenScenario) {
   play.messageShown = true;
   buttons[Target::Continue].hidden = false;
   ShowMessage("old news", 0);
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   std::strcpy(prefs.chosenHeroName, "Morwen");
   prefs.chosenCampaign = -1;
   prefs.chosenScenario = 1;  // second in the list: Thieves Den, row 5
@@ -98,8 +98,8 @@ TEST_F(CampaignTest, NewGameStartsAFreshWeakHeroOnTheChosenScenario) {
   EXPECT_EQ(play.mode, 0);
   EXPECT_FALSE(play.messageShown);
   EXPECT_TRUE(buttons[Target::Continue].hidden);
-  EXPECT_EQ(messageLog.lines[0], "");
-  EXPECT_FALSE(prefs.scenarioOver);
+  EXPECT_EQ(play.log.lines[0], "");
+  EXPECT_FALSE(ruleState.scenarioOver);
 }
 
 TEST_F(CampaignTest, StoryPageWaitsUnlessRestartOrSkipTextIsOn) {
@@ -137,7 +137,7 @@ TEST_F(CampaignTest, CampaignCarriesTheHeroAndItsMovesIntoTheNextScenario) {
   game.skills[Skill::Lockpicking] = 20;
 
   PlayMovesAndWin(30);
-  EXPECT_TRUE(prefs.scenarioOver);
+  EXPECT_TRUE(ruleState.scenarioOver);
   EXPECT_TRUE(ResultBannerShows("Campaign..."));
   EXPECT_FALSE(buttons[Target::Continue].hidden);
   EXPECT_EQ(buttons[Target::Continue].caption, "Continue ");
@@ -145,7 +145,7 @@ TEST_F(CampaignTest, CampaignCarriesTheHeroAndItsMovesIntoTheNextScenario) {
 
   NextCampaignStep();
   EXPECT_TRUE(buttons[Target::Continue].hidden);
-  EXPECT_FALSE(prefs.scenarioOver);
+  EXPECT_FALSE(ruleState.scenarioOver);
   EXPECT_EQ(game.campaignStep, 1);
   EXPECT_EQ(game.scenarioIndex, 0);  // then Treasury
   EXPECT_EQ(game.columns[3].columnFlags & kColumnFinished, 0u);
@@ -206,10 +206,10 @@ TEST_F(CampaignTest, SpaceAndEnterContinueOnlyWhileContinueShows) {
     EXPECT_EQ(game.campaignStep, c.stepAfter);
     if (c.stepAfter == c.step) {
       EXPECT_EQ(game.scenarioIndex, scenario);
-      EXPECT_TRUE(prefs.scenarioOver);
+      EXPECT_TRUE(ruleState.scenarioOver);
     } else {
       // Space continued; Enter then found the new board playing and did nothing.
-      EXPECT_FALSE(prefs.scenarioOver);
+      EXPECT_FALSE(ruleState.scenarioOver);
       EXPECT_EQ(game.moveCount, 3);
     }
   }

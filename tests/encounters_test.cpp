@@ -40,7 +40,7 @@ void ExpectAdvanced() {
 }
 
 void ExpectNewest(const std::string& text, bool flagged) {
-  EXPECT_EQ(messageLog.lines[0], text);
+  EXPECT_EQ(play.log.lines[0], text);
   EXPECT_EQ(play.messageShown, flagged);
 }
 
@@ -209,7 +209,7 @@ TEST_F(EncountersTest, BookTeachesOneToThreePoints) {
     QueueRolls(c.rolls);
     EXPECT_EQ(MeetSquare(kCol, kBottom, 0), 1);
     EXPECT_EQ(game.skills[c.skill], c.gain);
-    EXPECT_EQ(display.skillHighlightTurns[c.skill], 2);
+    EXPECT_EQ(play.display.skillHighlightTurns[c.skill], 2);
     // The log trims the message's leading blank.
     ExpectNewest(c.message, true);
     ExpectAdvanced();
@@ -300,7 +300,7 @@ TEST_F(EncountersTest, MagicSightLightsWithoutTorches) {
   game.powers[Power::MagicSight] = 1;
   EXPECT_EQ(UseTorches(2), 1);
   EXPECT_EQ(game.stats[Stat::Torches], 0);
-  EXPECT_EQ(messageLog.lines[0], "");
+  EXPECT_EQ(play.log.lines[0], "");
 }
 
 // --- Damage ------------------------------------------------------------------
@@ -391,7 +391,7 @@ TEST_F(EncountersTest, DeflectionDividesByThreeToTheNearest) {
     EXPECT_EQ(TakeDamage(c.amount, c.isFight, 0), c.result);
     EXPECT_EQ(game.stats[Stat::Health], c.healthAfter);
     ExpectNewest(c.message, c.flagged);
-    EXPECT_NE(messageLog.lines[1], "Deflection reduces damage.");
+    EXPECT_NE(play.log.lines[1], "Deflection reduces damage.");
     ExpectAllRollsUsed();
   }
 }
@@ -503,8 +503,8 @@ TEST_F(EncountersTest, MasterThiefOnATotalOfOneTakesItThenIsRefused) {
   EXPECT_EQ(game.stats[Stat::Keys], 0);  // the first theft stays taken
   EXPECT_EQ(Bottom(), Enc::MasterThief);
   EXPECT_EQ(game.columns[kCol].drawnCount, 12);
-  EXPECT_EQ(messageLog.lines[0], "Need total stats above 0.");
-  EXPECT_EQ(messageLog.lines[1], "Need total stats above 0.");
+  EXPECT_EQ(play.log.lines[0], "Need total stats above 0.");
+  EXPECT_EQ(play.log.lines[1], "Need total stats above 0.");
   EXPECT_FALSE(play.messageShown);
 }
 

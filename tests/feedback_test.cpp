@@ -34,7 +34,7 @@ Played PlayScenario(int position, uint64_t seed, bool drawn) {
   prefs.autoplayFlags = 31 | kSwitchSkipText;
   prefs.gameSpeed = 6;
   StartNewGame();
-  for (int turn = 0; turn < 400 && !prefs.scenarioOver; ++turn) {
+  for (int turn = 0; turn < 400 && !ruleState.scenarioOver; ++turn) {
     if (!AutoplayerTurn().acted) break;
   }
   Played played{game, RandomInt(1000000), PresentCount()};

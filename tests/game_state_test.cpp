@@ -112,17 +112,17 @@ TEST_F(GameStateTest, ChangeStatCountsAndColours) {
     ResetProgramState();
     for (int32_t d : c.deltas) ChangeStat(Stat::Bombs, d);
     EXPECT_EQ(game.stats[Stat::Bombs], c.count);
-    EXPECT_EQ(display.statTurnChange[Stat::Bombs], c.turnChange);
-    EXPECT_EQ(display.statHighlightTurns[Stat::Bombs], c.highlightTurns);
+    EXPECT_EQ(play.display.statTurnChange[Stat::Bombs], c.turnChange);
+    EXPECT_EQ(play.display.statHighlightTurns[Stat::Bombs], c.highlightTurns);
     EXPECT_EQ(CountBox(Stat::Bombs), c.box);
   }
 }
 
 TEST_F(GameStateTest, ChangeStatWithZeroKeepsTheHighlightCounter) {
   ChangeStat(Stat::Gold, 5);
-  display.statHighlightTurns[Stat::Gold] = 1;
+  play.display.statHighlightTurns[Stat::Gold] = 1;
   ChangeStat(Stat::Gold, 0);
-  EXPECT_EQ(display.statHighlightTurns[Stat::Gold], 1);
+  EXPECT_EQ(play.display.statHighlightTurns[Stat::Gold], 1);
   EXPECT_EQ(CountBox(Stat::Gold), kPlain);
   EXPECT_EQ(game.stats[Stat::Gold], 5);
 }
@@ -131,12 +131,12 @@ TEST_F(GameStateTest, ChangeSkillCapsAtNinetyFiveAndHighlights) {
   game.skills[Skill::Toughness] = 93;
   ChangeSkill(Skill::Toughness, 5);
   EXPECT_EQ(game.skills[Skill::Toughness], 95);
-  EXPECT_EQ(display.skillHighlightTurns[Skill::Toughness], 2);
+  EXPECT_EQ(play.display.skillHighlightTurns[Skill::Toughness], 2);
   EXPECT_EQ(SkillBox(Skill::Toughness), kRaised);
 
-  display.skillHighlightTurns[Skill::Toughness] = 1;
+  play.display.skillHighlightTurns[Skill::Toughness] = 1;
   ChangeSkill(Skill::Toughness, 0);
-  EXPECT_EQ(display.skillHighlightTurns[Skill::Toughness], 1);
+  EXPECT_EQ(play.display.skillHighlightTurns[Skill::Toughness], 1);
   EXPECT_EQ(SkillBox(Skill::Toughness), kPlain);
 
   ChangeSkill(Skill::Lockpicking, -1);

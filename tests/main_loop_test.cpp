@@ -140,7 +140,7 @@ TEST_F(MainLoopTest, ClickOnBottomSquareRunsUpkeepOnceAndButtonClickNever) {
 
 TEST_F(MainLoopTest, SpaceDoesNothingWhileContinueIsHidden) {
   EnterPlayScreen();
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   buttons[Target::Continue].hidden = true;
   const int step = game.campaignStep;
   QueueKey(" ");
@@ -152,19 +152,19 @@ TEST_F(MainLoopTest, SpaceDoesNothingWhileContinueIsHidden) {
 
 TEST_F(MainLoopTest, NewAndReplaySkipTheQuestionOnceTheGameIsOver) {
   EnterPlayScreen();
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   ASSERT_TRUE(IsGameOver());
   QueueKey("R");
   QueueKey(kKeyClose);
   RunMainLoop();
   EXPECT_TRUE(PanelsSeen().empty());
-  EXPECT_FALSE(prefs.scenarioOver);  // a new board was built
+  EXPECT_FALSE(ruleState.scenarioOver);  // a new board was built
   EXPECT_EQ(game.moveCount, 0);
 }
 
 TEST_F(MainLoopTest, TradingKeyAndEscDoNothingOnceTheGameIsOver) {
   EnterPlayScreen();
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   play.mode = 1;  // lightning armed
   // Had "T" opened the trading screen, it would have taken the first close
   // request for itself and the loop would have read the second.

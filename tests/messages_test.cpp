@@ -21,8 +21,8 @@ constexpr int kLineY[4] = {375, 365, 355, 345};
 
 TEST_F(MessagesTest, FiveMessagesLeaveTheLastFourNewestAtTheBottomInYellow) {
   for (const char* text : {"one", "two", "three", "four", "five"}) ShowMessage(text, 1);
-  EXPECT_EQ(messageLog.lines[0], "five");
-  EXPECT_EQ(messageLog.lines[3], "two");
+  EXPECT_EQ(play.log.lines[0], "five");
+  EXPECT_EQ(play.log.lines[3], "two");
   EXPECT_TRUE(TextShownAt("five", kLineX, kLineY[0], kYellow));
   EXPECT_TRUE(TextShownAt("four", kLineX, kLineY[1], kForeground));
   EXPECT_TRUE(TextShownAt("three", kLineX, kLineY[2], kForeground));
@@ -36,8 +36,8 @@ TEST_F(MessagesTest, ALongMessageIsCutTo47CharactersAndTrimmed) {
   std::string sixty(60, 'x');
   sixty.replace(46, 2, "AB");
   ShowMessage("  " + sixty + "  ", 0);
-  EXPECT_EQ(messageLog.lines[0], sixty.substr(0, 47));
-  EXPECT_EQ(messageLog.lines[0].back(), 'A');
+  EXPECT_EQ(play.log.lines[0], sixty.substr(0, 47));
+  EXPECT_EQ(play.log.lines[0].back(), 'A');
   EXPECT_FALSE(play.messageShown) << "a plain message is not the move's message";
 }
 
@@ -45,17 +45,17 @@ TEST_F(MessagesTest, ABlankLineIsNotShownOnAnEmptyLog) {
   int before = PresentCount();
   ShowMessage(" ", 0);
   EXPECT_EQ(PresentCount(), before) << "nothing is drawn";
-  for (const std::string& line : messageLog.lines) EXPECT_EQ(line, "");
+  for (const std::string& line : play.log.lines) EXPECT_EQ(line, "");
 }
 
 TEST_F(MessagesTest, BlankLinesScrollTheLogEmptyAfterFour) {
   ShowMessage("gone soon", 1);
   for (int move = 1; move <= 3; ++move) {
     ShowMessage(" ", 0);
-    EXPECT_EQ(messageLog.lines[move], "gone soon") << "after " << move << " blank lines";
+    EXPECT_EQ(play.log.lines[move], "gone soon") << "after " << move << " blank lines";
   }
   ShowMessage(" ", 0);  // the fourth move without a message
-  for (const std::string& line : messageLog.lines) EXPECT_EQ(line, "");
+  for (const std::string& line : play.log.lines) EXPECT_EQ(line, "");
   EXPECT_EQ(CountColour(9, 336, 399, 391, kBlack), 391 * 56) << "the panel is blank";
 }
 
@@ -64,12 +64,12 @@ TEST_F(MessagesTest, RedrawLogAddsNoLineAndClearLogDrawsNothing) {
   play.messageShown = false;
   ClearScreen();
   RedrawLog();
-  EXPECT_EQ(messageLog.lines[1], "");
+  EXPECT_EQ(play.log.lines[1], "");
   EXPECT_TRUE(TextShownAt("kept", kLineX, kLineY[0], kYellow));
   EXPECT_FALSE(play.messageShown);
   int before = PresentCount();
   ClearLog();
-  EXPECT_EQ(messageLog.lines[0], "");
+  EXPECT_EQ(play.log.lines[0], "");
   EXPECT_EQ(PresentCount(), before);
 }
 

@@ -171,7 +171,7 @@ TEST_F(MonstersTest, FilthSpreadsEvenWhenTheAcidFindsNothing) {
   QueueRolls({{3, 1}, {100, 100}});  // 4 damage leaves a stat total of 0
   EXPECT_EQ(MeetSquare(2, kBottom, 0), 1);
   EXPECT_EQ(game.stats[Stat::Health], 0);
-  EXPECT_EQ(messageLog.lines[0], "Need total stats above 0.");
+  EXPECT_EQ(play.log.lines[0], "Need total stats above 0.");
   EXPECT_EQ(At(1, kBottom), Enc::OozingFilth);
   EXPECT_EQ(At(2, kBottom), Enc::Empty);
 }

@@ -60,14 +60,14 @@ TEST_F(MouseTest, ReleaseOffThePressedSquareCancelsAndRedrawsTheColumn) {
   EXPECT_FALSE(PollAt(SquareX(3) + 5, SquareY(6) + 5, 0));
   EXPECT_EQ(pressedTarget, -1);
   EXPECT_EQ(SquarePixels(2, 6), before);
-  EXPECT_EQ(messageLog.lines[0], "") << "the door was never met";
+  EXPECT_EQ(play.log.lines[0], "") << "the door was never met";
 }
 
 TEST_F(MouseTest, ARefusedBoardClickIsNoMove) {
   QueueRolls({{100, 50}});  // the lock is not picked
   PollAt(SquareX(4) + 5, SquareY(6) + 5, kLeftButton);
   EXPECT_FALSE(PollAt(SquareX(4) + 5, SquareY(6) + 5, 0));
-  EXPECT_EQ(messageLog.lines[0], "1 Key needed.");
+  EXPECT_EQ(play.log.lines[0], "1 Key needed.");
   EXPECT_EQ(buttons[Target::BoardGrid].hoverCol, -1);
   EXPECT_EQ(Pixel(SquareX(4) + 1, SquareY(6) + 1), kGround) << "the pressed look is gone";
 }
@@ -110,7 +110,7 @@ TEST_F(MouseTest, ButtonReleaseEdges) {
 }
 
 TEST_F(MouseTest, APressOnAHiddenContinueFallsThroughToNothing) {
-  prefs.scenarioOver = true;  // the board lets the press through only then
+  ruleState.scenarioOver = true;  // the board lets the press through only then
   ASSERT_TRUE(buttons[Target::Continue].hidden);
   PollAt(160, 245, kLeftButton);
   EXPECT_EQ(pressedTarget, -2);
@@ -192,12 +192,12 @@ TEST_F(MouseTest, PressingAStatAndReleasingAnywhereActsOnIt) {
   PollAt(250, 45, kLeftButton);
   EXPECT_EQ(pressedTarget, Target::StatsGrid);
   EXPECT_FALSE(PollAt(150, 450, 0));
-  EXPECT_EQ(messageLog.lines[0], "You have 2 Keys.");
+  EXPECT_EQ(play.log.lines[0], "You have 2 Keys.");
   EXPECT_EQ(Pixel(244, 41), kDimGrey);
 }
 
 TEST_F(MouseTest, NothingOnTheBoardOrStatsReactsWhileTheScenarioIsOver) {
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   std::vector<uint32_t> square = SquarePixels(3, 6);
   PollAt(SquareX(3) + 5, SquareY(6) + 5, 0);
   EXPECT_EQ(SquarePixels(3, 6), square) << "no hover";
@@ -208,7 +208,7 @@ TEST_F(MouseTest, NothingOnTheBoardOrStatsReactsWhileTheScenarioIsOver) {
   PollAt(250, 45, kLeftButton);
   EXPECT_EQ(pressedTarget, -2);
   EXPECT_FALSE(PollAt(250, 45, 0));
-  EXPECT_EQ(messageLog.lines[0], "") << "neither the door nor the stat was met";
+  EXPECT_EQ(play.log.lines[0], "") << "neither the door nor the stat was met";
   PollAt(30, 470, kLeftButton);
   EXPECT_TRUE(PollAt(30, 470, 0)) << "the buttons still work";
   EXPECT_EQ(clickedButton, Target::New);

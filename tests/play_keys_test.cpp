@@ -113,20 +113,20 @@ TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {
     QueueClick(c.clickX, c.clickY);
     Run(kRestX, kRestY, {"", ""});
     const std::vector<uint8_t> byClick = EncodeGameRecord();
-    const MessageLog logByClick = messageLog;
+    const MessageLog logByClick = play.log;
 
     StartBoard();
     Run(kRestX, kRestY, c.keys);
     EXPECT_EQ(game.moveCount, c.moves) << c.name;
     EXPECT_EQ(EncodeGameRecord(), byClick) << c.name;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(messageLog.lines[i], logByClick.lines[i]) << c.name;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(play.log.lines[i], logByClick.lines[i]) << c.name;
   }
   // Without a cursor Return does nothing; nor do the keys once the scenario is over.
   StartBoard();
   Run(kRestX, kRestY, {kKeyEnter});
   EXPECT_EQ(game.moveCount, 0);
   StartBoard();
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   const std::vector<uint8_t> over = EncodeGameRecord();
   Run(kRestX, kRestY, {"3", kKeyUp, kKeyEnter});
   EXPECT_EQ(EncodeGameRecord(), over);
@@ -158,16 +158,16 @@ TEST_F(PlayKeysTest, TheHintNamesTheAutoplayersChoiceAndChangesNothing) {
     game.columns[6].squares[2] = H;
     game.stats[Stat::Torches] = 3;
     game.stats[Stat::Bombs] = 1;
-    prefs.scenarioOver = c.over;
+    ruleState.scenarioOver = c.over;
     const std::vector<uint8_t> before = EncodeGameRecord();
-    const RandomState luck = SaveRandomState();
+    const RandomState luck = ruleState.generator;
     const uint32_t switches = prefs.autoplayFlags;
     QueueKey("I");
     QueueKey(kKeyClose);
     RunMainLoop();
-    EXPECT_EQ(messageLog.lines[0], c.message) << c.name;
+    EXPECT_EQ(play.log.lines[0], c.message) << c.name;
     EXPECT_EQ(EncodeGameRecord(), before) << c.name;
-    EXPECT_TRUE(SaveRandomState() == luck) << c.name;
+    EXPECT_TRUE(ruleState.generator == luck) << c.name;
     EXPECT_EQ(prefs.autoplayFlags, switches) << c.name;
   }
 }

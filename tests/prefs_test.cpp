@@ -51,8 +51,8 @@ TEST_F(PrefsTest, PlusAtUltraFastOnThePlayScreenReachesMegaFastThenMaximum) {
   QueueKey("Y");  // to "Really exit game?"
   RunMainLoop();
   EXPECT_EQ(prefs.gameSpeed, 6);
-  EXPECT_EQ(messageLog.lines[1], "Game speed increased to Mega fast.");
-  EXPECT_EQ(messageLog.lines[0], "Game speed at maximum.");
+  EXPECT_EQ(play.log.lines[1], "Game speed increased to Mega fast.");
+  EXPECT_EQ(play.log.lines[0], "Game speed at maximum.");
 }
 
 TEST_F(PrefsTest, SpeedAnnouncementsAtBothEnds) {
@@ -77,14 +77,14 @@ TEST_F(PrefsTest, SpeedAnnouncementsAtBothEnds) {
     prefs.gameSpeed = c.from;
     change(true);
     EXPECT_EQ(prefs.gameSpeed, c.to);
-    EXPECT_EQ(messageLog.lines[0], c.message);
+    EXPECT_EQ(play.log.lines[0], c.message);
     EXPECT_TRUE(play.messageShown);  // shown with mark 1
     // Unannounced, the same change says nothing.
     ClearLog();
     prefs.gameSpeed = c.from;
     change(false);
     EXPECT_EQ(prefs.gameSpeed, c.to);
-    EXPECT_EQ(messageLog.lines[0], "");
+    EXPECT_EQ(play.log.lines[0], "");
   }
 }
 
@@ -145,7 +145,7 @@ TEST_F(PrefsTest, ScreenChangesTheSpeedNameWithoutAStatusMessage) {
     RunPrefsScreen();
     EXPECT_EQ(prefs.gameSpeed, c.speed);
     EXPECT_TRUE(SpeedNameShows(GameSpeedName(c.speed)));
-    EXPECT_EQ(messageLog.lines[0], "");
+    EXPECT_EQ(play.log.lines[0], "");
   }
 }
 
@@ -158,7 +158,7 @@ TEST_F(PrefsTest, SpeedButtonsAndDone) {
   RunPrefsScreen();
   EXPECT_EQ(prefs.gameSpeed, 3);
   EXPECT_TRUE(SpeedNameShows("Fast"));
-  EXPECT_EQ(messageLog.lines[0], "");
+  EXPECT_EQ(play.log.lines[0], "");
   EXPECT_EQ(clickedButton, -1);
 }
 

@@ -87,7 +87,7 @@ bool SameGame(const GameRecord& a, const GameRecord& b) {
 bool SamePrefs(const Prefs& a, const Prefs& b) {
   return a.gameSpeed == b.gameSpeed && a.currentScreen == b.currentScreen && a.reserved1 == b.reserved1 &&
          std::memcmp(a.chosenHeroName, b.chosenHeroName, sizeof a.chosenHeroName) == 0 &&
-         a.scenarioOver == b.scenarioOver && a.reserved2 == b.reserved2 &&
+         a.reserved2 == b.reserved2 &&
          a.chosenScenario == b.chosenScenario && a.chosenCampaign == b.chosenCampaign &&
          a.autoplayFlags == b.autoplayFlags;
 }
@@ -141,11 +141,15 @@ void ExpectRefused(const std::string& why, const LoadedFiles& taken = {}) {
   SetUpOtherState();
   const GameRecord before = game;
   const Prefs beforePrefs = prefs;
+  const bool overBefore = ruleState.scenarioOver;
   const LoadedFiles loaded = LoadSavedFiles();
   EXPECT_EQ(loaded.game, taken.game) << why;
   EXPECT_EQ(loaded.settings, taken.settings) << why;
   EXPECT_EQ(SameGame(game, before), !taken.game) << why;
   EXPECT_EQ(SamePrefs(prefs, beforePrefs), !taken.settings) << why;
+  if (!taken.settings) {
+    EXPECT_EQ(ruleState.scenarioOver, overBefore) << why;
+  }
 }
 
 }  // namespace
@@ -177,7 +181,7 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   AllowFreeRolls(3);
   const std::string folder = MakeTempProgramFolder("third");
   SetUpThirdScenarioOfBackAndForth();
-  prefs.scenarioOver = true;
+  ruleState.scenarioOver = true;
   const GameRecord savedGame = game;
   const Prefs savedPrefs = prefs;
   // The play screen as the player left it; a Hypno Eye's beam takes a roll,
@@ -222,10 +226,11 @@ TEST_F(SavedFilesTest, ACampaignAtItsThirdScenarioComesBackByteForByte) {
   // Read back into a program that has forgotten everything.
   ResetGameState();
   SetDefaultSettings();
-  prefs.scenarioOver = false;
+  ruleState.scenarioOver = false;
   ASSERT_TRUE(BothLoaded());
   EXPECT_TRUE(SameGame(game, savedGame));
   EXPECT_TRUE(SamePrefs(prefs, savedPrefs));
+  EXPECT_TRUE(ruleState.scenarioOver);
   FillRect(0, 0, 407, 487, 0xFF123456);
   SeedRandom(99);
   RedrawPlayScreen();
@@ -570,11 +575,11 @@ TEST_F(SavedFilesTest, TheStartSettlesWhatTheFilesSay) {
     SetUpThirdScenarioOfBackAndForth();
     for (int col = 0; col < kBoardColumns; ++col)
       game.columns[col].columnFlags = c.everyFinished || col == 4 ? kColumnFinished : 0;
-    prefs.scenarioOver = c.over;
+    ruleState.scenarioOver = c.over;
     const GameRecord before = game;
     SettleLoadedFiles(c.loaded);
     EXPECT_EQ(prefs.currentScreen, c.screen) << c.name;
-    EXPECT_EQ(prefs.scenarioOver, c.overAfter) << c.name;
+    EXPECT_EQ(ruleState.scenarioOver, c.overAfter) << c.name;
     EXPECT_EQ(prefs.gameSpeed, c.speed) << c.name;
     EXPECT_TRUE(SameGame(game, before)) << c.name;
   }

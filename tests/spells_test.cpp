@@ -23,7 +23,7 @@ namespace {
 
 int32_t& Square(int col, int row) { return game.columns[col].squares[row]; }
 
-const std::string& NewestMessage() { return messageLog.lines[0]; }
+const std::string& NewestMessage() { return play.log.lines[0]; }
 
 }  // namespace
 

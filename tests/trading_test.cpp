@@ -86,8 +86,8 @@ TEST_F(TradingTest, GoldEqualToThePriceBuysAndLeavesNothing) {
     EXPECT_EQ(game.moveCount, 0);
   }
   // Bought counts are no move's change: the stats column does not mark them.
-  EXPECT_EQ(display.statTurnChange[Stat::Health], 0);
-  EXPECT_EQ(display.statHighlightTurns[Stat::Health], -1);
+  EXPECT_EQ(play.display.statTurnChange[Stat::Health], 0);
+  EXPECT_EQ(play.display.statHighlightTurns[Stat::Health], -1);
 }
 
 TEST_F(TradingTest, RefusalShowsThePriceAndALaterPurchaseKeepsIt) {

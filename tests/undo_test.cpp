@@ -74,10 +74,10 @@ TEST_F(UndoTest, AMoveByHandIsTakenBackWithTheMonsterAndTheAutoplayer) {
   RunKeys({"4"});
   ASSERT_EQ(game.moveCount, 1);
   const std::vector<uint8_t> before = EncodeGameRecord();
-  const RandomState luck = SaveRandomState();
-  const MessageLog log = messageLog;
+  const RandomState luck = ruleState.generator;
+  const MessageLog log = play.log;
   const std::vector<uint32_t> screen = Canvas().pixels;
-  const std::vector<AutoplayerPosition> positions = AutoplayerPositions();
+  const std::vector<AutoplayerPosition> positions = autoplayerMemory.positionsSeen;
 
   // The ghost flees up over the gold (a roll of 30), then the autoplayer
   // meets the Empty it left.
@@ -90,14 +90,14 @@ TEST_F(UndoTest, AMoveByHandIsTakenBackWithTheMonsterAndTheAutoplayer) {
   ASSERT_EQ(game.columns[0].drawnCount, 13);
   EXPECT_EQ(MovesToTakeBack(), 2);
   const std::vector<uint8_t> after = EncodeGameRecord();
-  const RandomState luckAfter = SaveRandomState();
+  const RandomState luckAfter = ruleState.generator;
 
   RunKeys({"U"});
   EXPECT_EQ(EncodeGameRecord(), before);
-  EXPECT_TRUE(SaveRandomState() == luck) << "undo brings the generator back";
-  EXPECT_EQ(AutoplayerPositions(), positions) << "and the autoplayer's memory of where it has been";
-  EXPECT_EQ(messageLog.lines[0], "Move taken back.");
-  for (int i = 1; i < 4; ++i) EXPECT_EQ(messageLog.lines[i], log.lines[i - 1]);
+  EXPECT_TRUE(ruleState.generator == luck) << "undo brings the generator back";
+  EXPECT_EQ(autoplayerMemory.positionsSeen, positions) << "and the autoplayer's memory of where it has been";
+  EXPECT_EQ(play.log.lines[0], "Move taken back.");
+  for (int i = 1; i < 4; ++i) EXPECT_EQ(play.log.lines[i], log.lines[i - 1]);
   EXPECT_TRUE(SameScreenAboveAndBelowTheLog(Canvas().pixels, screen)) << "the screen as it was, highlights too";
   EXPECT_TRUE(statistics.currentFlags & kGameUndone);
 
@@ -107,7 +107,7 @@ TEST_F(UndoTest, AMoveByHandIsTakenBackWithTheMonsterAndTheAutoplayer) {
   QueueMouse(300, 420, 0);
   RunKeys({});
   EXPECT_EQ(EncodeGameRecord(), after);
-  EXPECT_TRUE(SaveRandomState() == luckAfter);
+  EXPECT_TRUE(ruleState.generator == luckAfter);
 }
 
 TEST_F(UndoTest, EveryMoveBackToTheStartAndNoFurther) {
@@ -120,8 +120,8 @@ TEST_F(UndoTest, EveryMoveBackToTheStartAndNoFurther) {
   ASSERT_EQ(MovesToTakeBack(), 2);
   RunKeys({"U", "\x1a", "U"});
   EXPECT_EQ(EncodeGameRecord(), before);
-  EXPECT_EQ(messageLog.lines[0], "Nothing to take back.");
-  EXPECT_EQ(messageLog.lines[1], "Move taken back.");
+  EXPECT_EQ(play.log.lines[0], "Nothing to take back.");
+  EXPECT_EQ(play.log.lines[1], "Move taken back.");
 }
 
 TEST_F(UndoTest, TheEyesBeamsShowWhereTheyWere) {
@@ -149,7 +149,7 @@ TEST_F(UndoTest, ANewBoardEndsTheHistory) {
   EXPECT_EQ(MovesToTakeBack(), 0);
   RunKeys({"U"});
   EXPECT_EQ(EncodeGameRecord(), fresh);
-  EXPECT_EQ(messageLog.lines[0], "Nothing to take back.");
+  EXPECT_EQ(play.log.lines[0], "Nothing to take back.");
 }
 
 }  // namespace

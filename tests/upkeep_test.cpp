@@ -61,8 +61,8 @@ TEST_F(UpkeepTest, MoveWithoutAFlaggedMessageScrollsABlankLine) {
   play.messageShown = false;
   ShowMessage("1 Torch needed.", 0);  // plain: still gets the blank line
   RunUpkeep();
-  EXPECT_EQ(messageLog.lines[0], "");
-  EXPECT_EQ(messageLog.lines[1], "1 Torch needed.");
+  EXPECT_EQ(play.log.lines[0], "");
+  EXPECT_EQ(play.log.lines[1], "1 Torch needed.");
   EXPECT_FALSE(play.messageShown);
 }
 
@@ -70,8 +70,8 @@ TEST_F(UpkeepTest, FlaggedMessageKeepsTheLogStill) {
   FillBoard();
   ShowMessage("You picked the lock!", 1);
   RunUpkeep();
-  EXPECT_EQ(messageLog.lines[0], "You picked the lock!");
-  EXPECT_EQ(messageLog.lines[1], "");
+  EXPECT_EQ(play.log.lines[0], "You picked the lock!");
+  EXPECT_EQ(play.log.lines[1], "");
   EXPECT_FALSE(play.messageShown);
 }
 
@@ -81,15 +81,15 @@ TEST_F(UpkeepTest, HighlightsFadeAtTheEndOfTheNextMove) {
   ChangeStat(Stat::Keys, 2);
   ChangeSkill(Skill::Lockpicking, 5);
   RunUpkeep();
-  EXPECT_EQ(display.statTurnChange[Stat::Keys], 0);
-  EXPECT_EQ(display.statHighlightTurns[Stat::Keys], 1);
-  EXPECT_EQ(display.skillHighlightTurns[Skill::Lockpicking], 1);
+  EXPECT_EQ(play.display.statTurnChange[Stat::Keys], 0);
+  EXPECT_EQ(play.display.statHighlightTurns[Stat::Keys], 1);
+  EXPECT_EQ(play.display.skillHighlightTurns[Skill::Lockpicking], 1);
   EXPECT_EQ(CountBox(Stat::Keys), kRaised);
   EXPECT_EQ(SkillBox(Skill::Lockpicking), kRaised);
 
   RunUpkeep();
-  EXPECT_EQ(display.statHighlightTurns[Stat::Keys], 0);
-  EXPECT_EQ(display.skillHighlightTurns[Skill::Lockpicking], 0);
+  EXPECT_EQ(play.display.statHighlightTurns[Stat::Keys], 0);
+  EXPECT_EQ(play.display.skillHighlightTurns[Skill::Lockpicking], 0);
   EXPECT_EQ(CountBox(Stat::Keys), kPlain);
   EXPECT_EQ(SkillBox(Skill::Lockpicking), kPlain);
   EXPECT_EQ(game.skills[Skill::Lockpicking], 5);
@@ -118,7 +118,7 @@ TEST_F(UpkeepTest, LockPickedInFourTriesCostsFourMovesInAll) {
   RunUpkeep();
   EXPECT_EQ(game.moveCount, 4);
   EXPECT_EQ(game.powers[Power::Stasis], 2);
-  EXPECT_EQ(messageLog.lines[0], "Picked lock in 4 tries.");
+  EXPECT_EQ(play.log.lines[0], "Picked lock in 4 tries.");
 }
 
 TEST_F(UpkeepTest, WinningMoveStillCountsThenEndsTheScenario) {
@@ -130,7 +130,7 @@ TEST_F(UpkeepTest, WinningMoveStillCountsThenEndsTheScenario) {
   FinishColumns(7);
   QueueRoll(100, 5);
   RunUpkeep();
-  EXPECT_TRUE(prefs.scenarioOver);
+  EXPECT_TRUE(ruleState.scenarioOver);
   EXPECT_EQ(game.stats[Stat::Health], 2);
   EXPECT_EQ(game.powers[Power::Stasis], 1);
   EXPECT_EQ(game.moveCount, 1);
@@ -147,7 +147,7 @@ TEST_F(UpkeepTest, SixFinishedColumnsAreNoWin) {
   game.campaignIndex = -1;
   FinishColumns(6);
   RunUpkeep();
-  EXPECT_FALSE(prefs.scenarioOver);
+  EXPECT_FALSE(ruleState.scenarioOver);
   EXPECT_EQ(IsScenarioWon(), 0);
 }
 

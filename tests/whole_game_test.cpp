@@ -42,7 +42,7 @@ TEST_F(WholeGameTest, EveryColumnFinishedWithOneUpkeepPerCompletedMove) {
   int done = 0;
   int refused = 0;
   int clicks = 0;
-  while (!prefs.scenarioOver && clicks < 2000) {
+  while (!ruleState.scenarioOver && clicks < 2000) {
     int c = 0;
     while (IsFinished(c)) ++c;
     ASSERT_LT(c, kBoardColumns);
@@ -63,7 +63,7 @@ TEST_F(WholeGameTest, EveryColumnFinishedWithOneUpkeepPerCompletedMove) {
       game.stats[Stat::Health] += 5;
     }
   }
-  EXPECT_TRUE(prefs.scenarioOver);
+  EXPECT_TRUE(ruleState.scenarioOver);
   for (int c = 0; c < kBoardColumns; ++c) EXPECT_TRUE(IsFinished(c)) << "column " << c;
   EXPECT_EQ(game.moveCount, done);
   // Every Treasury column delivers 19 drawn squares and its The End, and no

@@ -84,7 +84,7 @@ bool TrySpellOn(int col, int row) {
 
 AutoplayerChoice SuggestMove() {
   AutoplayerChoice choice;
-  if (prefs.scenarioOver) return choice;
+  if (ruleState.scenarioOver) return choice;
   const uint32_t switches = prefs.autoplayFlags;
   prefs.autoplayFlags |= kPlaySwitches;
   // As a turn chooses: the best column, struck from afar when that is the

@@ -82,16 +82,18 @@ constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitc
 // earlier turn since the last square was met for good (a column moved on or
 // finished): the autoplayer then stops. Records the position otherwise.
 bool RepeatsAPosition();
-// Forgets every position recorded (a new run).
-void ForgetAutoplayerPositions();
 // Everything a turn's choice depends on: the board, the hero, the game
 // played and the switches; not the move counter, which every move changes.
 using AutoplayerPosition =
     std::array<int32_t, kBoardColumns * (kBoardRows + 2) + kStatCount + kSkillCount + kPowerCount + 5>;
-// The positions recorded, so that undo can put them back with the game: the
-// same move again must stop the autoplayer where it stopped before.
-std::vector<AutoplayerPosition> AutoplayerPositions();
-void RestoreAutoplayerPositions(const std::vector<AutoplayerPosition>& positions);
+// What the autoplayer keeps from one move to the next: the positions met
+// since the last square was met for good (RepeatsAPosition). Part of the
+// game's own state, which undo keeps whole: the same move again must stop
+// the autoplayer where it stopped before. One per thread, as the game record.
+struct AutoplayerMemory {
+  std::vector<AutoplayerPosition> positionsSeen;
+};
+extern thread_local AutoplayerMemory autoplayerMemory;
 void RateSquares();  // fills ratings for the current board and hero
 bool CategoryAllowed(int32_t category);
 int32_t ColumnValue(int col);

@@ -34,16 +34,6 @@ Position CurrentPosition() {
   return p;
 }
 
-// The positions met since the last square was met for good. A ghost that
-// flees back and forth between two bottom squares, or a refused meeting
-// tried again, brings the board back where it was without any column
-// moving on; from there the autoplayer would go round for ever. It stops
-// instead when it finds itself where it has been: nothing it can do has
-// changed anything. A column that advances or finishes starts the record
-// afresh, since no earlier position can come back. One
-// record per thread, like the game record it follows.
-thread_local std::vector<Position> positionsSeen;
-
 // True when no square was met for good between two positions: no column
 // moved on or finished.
 bool SameProgress(const Position& a, const Position& b) {
@@ -56,7 +46,17 @@ bool SameProgress(const Position& a, const Position& b) {
 
 }  // namespace
 
+// The positions met since the last square was met for good. A ghost that
+// flees back and forth between two bottom squares, or a refused meeting
+// tried again, brings the board back where it was without any column
+// moving on; from there the autoplayer would go round for ever. It stops
+// instead when it finds itself where it has been: nothing it can do has
+// changed anything. A column that advances or finishes starts the record
+// afresh, since no earlier position can come back.
+thread_local AutoplayerMemory autoplayerMemory;
+
 bool RepeatsAPosition() {
+  std::vector<Position>& positionsSeen = autoplayerMemory.positionsSeen;
   const Position now = CurrentPosition();
   if (!positionsSeen.empty() && !SameProgress(positionsSeen.back(), now)) positionsSeen.clear();
   for (const Position& seen : positionsSeen)
@@ -64,9 +64,3 @@ bool RepeatsAPosition() {
   positionsSeen.push_back(now);
   return false;
 }
-
-void ForgetAutoplayerPositions() { positionsSeen.clear(); }
-
-std::vector<AutoplayerPosition> AutoplayerPositions() { return positionsSeen; }
-
-void RestoreAutoplayerPositions(const std::vector<AutoplayerPosition>& positions) { positionsSeen = positions; }

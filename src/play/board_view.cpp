@@ -109,6 +109,9 @@ void RedrawPlayScreen(const int32_t* beamRolls) {
   for (int p = 0; p < kPowerCount; ++p) DrawPower(p, true);
   RedrawLog();
   if (game.moveCount == 0) ShowMessage("Click on the bottom row of the map grid above.", 1);
+  // The Continue button follows the game: shown by the end of a campaign's
+  // scenario with more to come, and by no other board.
+  buttons[Target::Continue].hidden = true;
   if (IsScenarioWon()) ScenarioEnded();
   for (int id : {Target::New, Target::Replay, Target::Scores, Target::Prefs, Target::Help, Target::Exit}) {
     DrawButton(buttons[id]);
@@ -143,12 +146,6 @@ void RedrawBoardWith(const int32_t beamRolls[kBoardColumns]) {
 
 void DrawColumn(int c) { DrawColumnWith(c, BeamRoll(c)); }
 
-namespace {
-std::array<int32_t, kBoardColumns> shownBeamRolls{};
-}  // namespace
-
-std::array<int32_t, kBoardColumns> ShownBeamRolls() { return shownBeamRolls; }
-
 void DrawColumnWith(int c, int32_t beamRoll) {
   const Column& column = game.columns[c];
   int background = kLocationTable[column.location].backgroundTile;
@@ -166,7 +163,7 @@ void DrawColumnWith(int c, int32_t beamRoll) {
     if (kind == Enc::HypnoEye && eyeRow == -1 && game.powers[Power::MagicSight] <= 0) eyeRow = r;
   }
   if (eyeRow != -1) DrawBeam(c, eyeRow, beamRoll);
-  shownBeamRolls[c] = eyeRow != -1 ? beamRoll : 0;
+  play.beamRolls[c] = eyeRow != -1 ? beamRoll : 0;
   DrawColumnCounter(c);
   UnlockScreen();
   // The hover's saved pixels are stale now; forget them so the next hover

@@ -4,19 +4,14 @@
 #include <array>
 #include <cstdint>
 
+#include "play/play_state.h"
 #include "rules/catalogue.h"
 
 constexpr int kBoardLeft = 8;
 constexpr int kBoardTop = 40;
 constexpr int kBoardSize = 224;
 
-// Display counters of the stats column; not saved, kept across games.
-struct DisplayCounters {
-  int32_t statHighlightTurns[kStatCount];    // start -1
-  int32_t statTurnChange[kStatCount];        // start 0
-  int32_t skillHighlightTurns[kSkillCount];  // start 0
-};
-extern DisplayCounters display;
+// The display counters (play.display) to their start values.
 void ResetDisplayCounters();
 // The display halves of ChangeStat and ChangeSkill: a change is highlighted
 // for this move and the next; the box shows the move's direction.
@@ -26,7 +21,7 @@ void ShowSkillChange(int32_t skill, int32_t delta);
 void FadeHighlights();
 
 // The whole play screen; the eyes' beams where beamRolls says (see
-// ShownBeamRolls), or rolled anew when it is null.
+// PlayState::beamRolls), or rolled anew when it is null.
 void RedrawPlayScreen(const int32_t* beamRolls = nullptr);
 void DrawDayCounter();
 void RedrawBoard();
@@ -34,22 +29,12 @@ void DrawColumn(int c);
 // The same with the eyes' beam rolls already drawn (see BeamRoll).
 void RedrawBoardWith(const int32_t beamRolls[7]);
 void DrawColumnWith(int c, int32_t beamRoll);
-// The beam roll each column shows now (0 where it shows no eye), so that a
-// game put back can show its eyes' beams as they were.
-std::array<int32_t, 7> ShownBeamRolls();
 void DrawStatTile(int i);
 void DrawStatCount(int i, uint32_t boxColour);
 // The display halves of ChangeSkill and ChangePower: draw the skill with the
 // colours of delta's sign; draw the power (its tile when drawTile).
 void DrawSkillLevel(int skill, int delta);
-// The colours the counts show now (a highlighted count keeps its colour
-// through the upkeep that clears its change), so that a game put back can
-// show them as they were.
-struct CountLooks {
-  uint32_t statBox[kStatCount];
-  int32_t skillSign[kSkillCount];  // -1, 0 or 1
-};
-CountLooks ShownCountLooks();
+// Draws the counts whose colours differ from looks (see PlayState::countLooks).
 void ShowCountLooks(const CountLooks& looks);
 void DrawPower(int power, bool drawTile);
 void DescribeSquare(int c, int r);

@@ -71,7 +71,7 @@ void HandleKey(std::string& key) {
       CancelGameMode();
     }
   }
-  const bool continues = !buttons[Target::Continue].hidden && prefs.scenarioOver;
+  const bool continues = !buttons[Target::Continue].hidden && ruleState.scenarioOver;
   if ((key == " " || key == kKeyEnter) && continues) {
     ContinueCampaign();
   } else if (IsPlayKey(key)) {
@@ -117,7 +117,7 @@ void HandleButton(std::string& key) {
 }  // namespace
 
 bool IsGameOver() {
-  if (game.campaignIndex == -1) return prefs.scenarioOver;
+  if (game.campaignIndex == -1) return ruleState.scenarioOver;
   return (game.recordFlags & kCampaignComplete) != 0;
 }
 
@@ -168,11 +168,11 @@ void SettleLoadedFiles(const LoadedFiles& loaded) {
     // No game to resume: the select-game screen starts one, as at the first
     // start. The game record is not played before that.
     prefs.currentScreen = Screen::SelectGame;
-    prefs.scenarioOver = false;
-  } else if (prefs.scenarioOver && !EveryColumnFinished()) {
+    ruleState.scenarioOver = false;
+  } else if (ruleState.scenarioOver && !EveryColumnFinished()) {
     // Settings from another game than this board: its scenario-over bit
     // would freeze a board that is still being played.
-    prefs.scenarioOver = false;
+    ruleState.scenarioOver = false;
   }
 }
 
@@ -263,17 +263,19 @@ void RunMainLoop() {
 
 void ResetRunState() {
   UsePlayScreen();
+  // The play screen's state first: the game's reset sets its display
+  // counters to their start values.
+  play = PlayState{};
   ResetGameState();
+  ruleState = RuleState{};
   prefs = Prefs{};
   SetDefaultSettings();
-  play = PlayState{};
   ResetScreenLock();
   SetUpButtons();
-  ClearLog();
   pressedTarget = -1;
   clickedButton = -1;
   ForgetHover();
-  ForgetAutoplayerPositions();
+  autoplayerMemory = AutoplayerMemory{};
   goldTile = 3;
   ResetStatistics();
   ForgetMovesByHand();

@@ -11,8 +11,6 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 
-MessageLog messageLog;
-
 namespace {
 
 constexpr int kLogLeft = 8, kLogTop = 335, kLogRight = 400, kLogBottom = 392;
@@ -152,7 +150,7 @@ int RunPanel(const std::string& title, const std::string& text, const std::vecto
 }
 
 bool LogIsEmpty() {
-  for (const std::string& line : messageLog.lines) {
+  for (const std::string& line : play.log.lines) {
     if (!line.empty()) return false;
   }
   return true;
@@ -168,13 +166,13 @@ void ShowMessage(const std::string& text, int mark) {
   DrawPanel(kLogLeft, kLogTop, kLogRight, kLogBottom);
   if (!text.empty()) {
     if (t.size() > kLineLength) t.resize(kLineLength);
-    messageLog.lines[3] = messageLog.lines[2];
-    messageLog.lines[2] = messageLog.lines[1];
-    messageLog.lines[1] = messageLog.lines[0];
-    messageLog.lines[0] = t;
+    play.log.lines[3] = play.log.lines[2];
+    play.log.lines[2] = play.log.lines[1];
+    play.log.lines[1] = play.log.lines[0];
+    play.log.lines[0] = t;
   }
   for (int i = 0; i < 4; ++i) {
-    DrawText(messageLog.lines[i], kLineX, kNewestLineY - 10 * i, i == 0 ? kYellow : kForeground);
+    DrawText(play.log.lines[i], kLineX, kNewestLineY - 10 * i, i == 0 ? kYellow : kForeground);
   }
   if (mark == 1 && !text.empty()) play.messageShown = true;
   UnlockScreen();
@@ -183,7 +181,7 @@ void ShowMessage(const std::string& text, int mark) {
 void RedrawLog() { ShowMessage("", 0); }
 
 void ClearLog() {
-  for (std::string& line : messageLog.lines) line.clear();
+  for (std::string& line : play.log.lines) line.clear();
 }
 
 int PauseLength(int baseMs) {

@@ -5,10 +5,7 @@
 
 #include <string>
 
-struct MessageLog {
-  std::string lines[4];  // lines[0] is line 1, the newest
-};
-extern MessageLog messageLog;
+#include "play/play_state.h"
 
 void ShowMessage(const std::string& text, int mark);
 void RedrawLog();

@@ -125,7 +125,7 @@ int PressFirstOf(std::initializer_list<int> targets, int x, int y) {
 
 int PressPlayScreen(int x, int y) {
   int hit = -2;
-  if (!prefs.scenarioOver) hit = PressFirstOf({Target::BoardGrid, Target::StatsGrid}, x, y);
+  if (!ruleState.scenarioOver) hit = PressFirstOf({Target::BoardGrid, Target::StatsGrid}, x, y);
   if (hit != -2) return hit;
   return PressFirstOf({Target::Scores, Target::New, Target::Exit, Target::Replay, Target::Help, Target::Prefs,
                        Target::Continue},
@@ -175,7 +175,7 @@ void DropStaleHover(int x, int y) {
 
 void Press(int x, int y) {
   cursor.shown = false;
-  if (prefs.currentScreen == Screen::Play && !prefs.scenarioOver) DropStaleHover(x, y);
+  if (prefs.currentScreen == Screen::Play && !ruleState.scenarioOver) DropStaleHover(x, y);
   int hit = PressTarget(x, y);
   if (hit == -1) return;
   pressedTarget = hit;
@@ -276,7 +276,7 @@ bool PollMouse() {
   lastMouseY = m.y;
   if (pressedTarget == -1) {
     if (!leftDown) {
-      if (prefs.currentScreen == Screen::Play && !prefs.scenarioOver && !(cursor.shown && mouseStill)) {
+      if (prefs.currentScreen == Screen::Play && !ruleState.scenarioOver && !(cursor.shown && mouseStill)) {
         cursor.shown = false;
         HoverPlayScreen(m.x, m.y);
       }
@@ -314,7 +314,7 @@ void ClearHover() { HoverPlayScreen(-1, -1); }
 void ResetKeyCursor() { cursor = KeyCursor{}; }
 
 void MoveKeyCursor(int dCol, int dRow) {
-  if (prefs.scenarioOver) return;
+  if (ruleState.scenarioOver) return;
   // The first press shows the cursor where it was; later ones move it.
   if (cursor.shown) {
     cursor.col = std::clamp(cursor.col + dCol, 0, kStatsColumn);
@@ -330,7 +330,7 @@ void MoveKeyCursor(int dCol, int dRow) {
 }
 
 void ShowKeyCursorAgain() {
-  if (!cursor.shown || prefs.currentScreen != Screen::Play || prefs.scenarioOver) return;
+  if (!cursor.shown || prefs.currentScreen != Screen::Play || ruleState.scenarioOver) return;
   const Button& board = buttons[Target::BoardGrid];
   const Button& stats = buttons[Target::StatsGrid];
   bool drawn = cursor.col == kStatsColumn ? stats.hoverCol != -1 && stats.hoverRow == cursor.row
@@ -339,7 +339,7 @@ void ShowKeyCursorAgain() {
 }
 
 bool ClickKeyCursor() {
-  if (!cursor.shown || prefs.scenarioOver) return false;
+  if (!cursor.shown || ruleState.scenarioOver) return false;
   if (cursor.col == kStatsColumn) return ClickStat(cursor.row);
   return ClickSquare(cursor.col, cursor.row);
 }

@@ -41,7 +41,7 @@ bool IsPlayKey(const std::string& key) {
 bool RunPlayKey(const std::string& key) {
   int col = ColumnKey(key);
   if (col != -1) {
-    if (prefs.scenarioOver) return false;
+    if (ruleState.scenarioOver) return false;
     // The cursor's highlight may lie elsewhere; a click meets its square.
     ClearHover();
     return ClickSquare(col, kBoardRows - 1);

@@ -30,67 +30,55 @@ CountColours ColoursFor(int delta) {
   return {kSlate, kForeground};
 }
 
-// What each count shows now: the box colour of every stat and the sign each
-// skill was last drawn with.
-CountLooks shown = [] {
-  CountLooks looks{};
-  for (uint32_t& box : looks.statBox) box = kSlate;
-  return looks;
-}();
-
 int Sign(int delta) { return (delta > 0) - (delta < 0); }
 
 }  // namespace
 
-DisplayCounters display;
-
 void ResetDisplayCounters() {
   for (int i = 0; i < kStatCount; ++i) {
-    display.statHighlightTurns[i] = -1;
-    display.statTurnChange[i] = 0;
+    play.display.statHighlightTurns[i] = -1;
+    play.display.statTurnChange[i] = 0;
   }
-  for (int s = 0; s < kSkillCount; ++s) display.skillHighlightTurns[s] = 0;
+  for (int s = 0; s < kSkillCount; ++s) play.display.skillHighlightTurns[s] = 0;
 }
 
 void ShowStatChange(int32_t stat, int32_t delta) {
-  display.statTurnChange[stat] += delta;
-  if (delta != 0) display.statHighlightTurns[stat] = 2;
+  play.display.statTurnChange[stat] += delta;
+  if (delta != 0) play.display.statHighlightTurns[stat] = 2;
 
   // The box says which way the count went over the whole move, not this change.
   uint32_t box = kSlate;
-  if (delta != 0) box = display.statTurnChange[stat] >= 0 ? kYellow : kDarkBox;
+  if (delta != 0) box = play.display.statTurnChange[stat] >= 0 ? kYellow : kDarkBox;
   DrawStatCount(stat, box);
 }
 
 void ShowSkillChange(int32_t skill, int32_t delta) {
-  if (delta != 0) display.skillHighlightTurns[skill] = 2;
+  if (delta != 0) play.display.skillHighlightTurns[skill] = 2;
   DrawSkillLevel(skill, delta);
 }
 
 void FadeHighlights() {
   for (int i = 0; i < kStatCount; ++i) {
-    display.statTurnChange[i] = 0;
-    if (display.statHighlightTurns[i] > 0) {
-      display.statHighlightTurns[i] -= 1;
-      if (display.statHighlightTurns[i] == 0) DrawStatCount(i, kSlate);
+    play.display.statTurnChange[i] = 0;
+    if (play.display.statHighlightTurns[i] > 0) {
+      play.display.statHighlightTurns[i] -= 1;
+      if (play.display.statHighlightTurns[i] == 0) DrawStatCount(i, kSlate);
     }
   }
   for (int s = 0; s < kSkillCount; ++s) {
-    if (display.skillHighlightTurns[s] > 0) {
-      display.skillHighlightTurns[s] -= 1;
-      if (display.skillHighlightTurns[s] == 0) DrawSkillLevel(s, 0);
+    if (play.display.skillHighlightTurns[s] > 0) {
+      play.display.skillHighlightTurns[s] -= 1;
+      if (play.display.skillHighlightTurns[s] == 0) DrawSkillLevel(s, 0);
     }
   }
 }
 
-CountLooks ShownCountLooks() { return shown; }
-
 void ShowCountLooks(const CountLooks& looks) {
   LockScreen();
   for (int i = 0; i < kStatCount; ++i)
-    if (looks.statBox[i] != shown.statBox[i]) DrawStatCount(i, looks.statBox[i]);
+    if (looks.statBox[i] != play.countLooks.statBox[i]) DrawStatCount(i, looks.statBox[i]);
   for (int s = 0; s < kSkillCount; ++s)
-    if (looks.skillSign[s] != shown.skillSign[s]) DrawSkillLevel(s, looks.skillSign[s]);
+    if (looks.skillSign[s] != play.countLooks.skillSign[s]) DrawSkillLevel(s, looks.skillSign[s]);
   UnlockScreen();
 }
 
@@ -104,7 +92,7 @@ void DrawStatTile(int i) {
 
 void DrawStatCount(int i, uint32_t boxColour) {
   int y = StatY(i);
-  shown.statBox[i] = boxColour;
+  play.countLooks.statBox[i] = boxColour;
   LockScreen();
   FillRect(278, y, 325, y + 31, boxColour);
   DrawText(std::to_string(game.stats[i]) + " ", 288, y + 12, boxColour == kYellow ? kBlack : kForeground);
@@ -114,7 +102,7 @@ void DrawStatCount(int i, uint32_t boxColour) {
 void DrawSkillLevel(int skill, int delta) {
   CountColours colours = ColoursFor(delta);
   int y = StatY(kSkillDefs[skill].statRow);
-  shown.skillSign[skill] = Sign(delta);
+  play.countLooks.skillSign[skill] = Sign(delta);
   LockScreen();
   FillRect(326, y, 397, y + 31, colours.box);
   if (game.skills[skill] > 0) {

@@ -1,60 +1,40 @@
-// Undo keeps, before each move by hand, a copy of everything a move can
-// change: the game record, the mode, the message log, the display counters
-// and what the counts show, where the eyes' beams end, the scenario-over
-// flag and the Continue button, the autoplayer's memory of positions, and
-// the random generator, so that the same move again meets the same luck
-// and the same autoplayer.
+// Undo keeps, before each move by hand, what a move can change, each record
+// whole: the game's own state (its record, the rest of the rules' state with
+// the random generator, the autoplayer's memory) and the play screen's. So
+// the same move again meets the same luck and the same autoplayer, and state
+// that a move comes to change is kept as soon as it lives in one of these
+// records: there is no list here to forget it from. The Continue button
+// follows the game (RedrawPlayScreen).
 // The history lives for this run only; the saved game is always the present.
 #include "play/undo.h"
 
-#include <array>
 #include <utility>
 #include <vector>
 
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
-#include "view/buttons.h"
 #include "play/messages.h"
 #include "play/mouse.h"
 #include "play/play_state.h"
-#include "view/screen.h"
 #include "play/targeting.h"
 #include "rules/game_state.h"
-#include "rules/random.h"
 #include "scenarios/board_building.h"
 #include "scenarios/statistics.h"
+#include "view/screen.h"
 
 namespace {
 
 struct Snapshot {
   GameRecord game;
-  int32_t mode;
-  MessageLog log;
-  DisplayCounters display;
-  CountLooks looks;
-  std::array<int32_t, 7> beams;
-  bool scenarioOver;
-  bool continueHidden;
-  RandomState random;
-  std::vector<AutoplayerPosition> autoplayerPositions;
+  RuleState rules;
+  AutoplayerMemory autoplayer;
+  PlayState play;
   int32_t board;  // BoardsBuilt() when taken
 };
 
 std::vector<Snapshot> history;
 
-Snapshot Take() {
-  return Snapshot{game,
-                  play.mode,
-                  messageLog,
-                  display,
-                  ShownCountLooks(),
-                  ShownBeamRolls(),
-                  prefs.scenarioOver,
-                  buttons[Target::Continue].hidden,
-                  SaveRandomState(),
-                  AutoplayerPositions(),
-                  BoardsBuilt()};
-}
+Snapshot Take() { return Snapshot{game, ruleState, autoplayerMemory, play, BoardsBuilt()}; }
 
 // Moves of an earlier board (another scenario, a replay) are not this one's.
 void DropOtherBoards() {
@@ -82,27 +62,26 @@ void TakeBackMove() {
   Snapshot s = std::move(history.back());
   history.pop_back();
   game = s.game;
-  play.mode = s.mode;
-  display = s.display;
-  prefs.scenarioOver = s.scenarioOver;
-  buttons[Target::Continue].hidden = s.continueHidden;
-  RestoreAutoplayerPositions(s.autoplayerPositions);
+  ruleState = s.rules;
+  autoplayerMemory = s.autoplayer;
+  play = s.play;
   NoteMoveTakenBack();
 
+  // The screen drawn anew shows it all; what the screen shows beyond the
+  // game itself is drawn as it was.
   LockScreen();
   ForgetHover();
   // The eyes' beams where they were, not where new rolls would put them.
-  RedrawPlayScreen(s.beams.data());
+  RedrawPlayScreen(s.play.beamRolls.data());
   // Every click clears the description; the move taken back had one.
   ClearDescription();
   // The redraw greets a game with no move yet in the log; the log put back
   // already holds that greeting.
-  messageLog = s.log;
-  ShowCountLooks(s.looks);
+  play.log = s.play.log;
+  ShowCountLooks(s.play.countLooks);
   if (play.mode != Mode::Normal) DrawModeIndicator();
   ShowMessage("Move taken back.", 0);
   UnlockScreen();
-  RestoreRandomState(s.random);
 }
 
 int MovesToTakeBack() {

@@ -7,6 +7,7 @@
 #include "rules/feedback.h"
 
 constinit thread_local GameRecord game{};
+thread_local RuleState ruleState;
 
 namespace {
 

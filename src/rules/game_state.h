@@ -1,9 +1,11 @@
-// The game record and its small operations: everything the rules change.
+// The game's own state, the record and the rest of what the rules change,
+// and its small operations.
 #pragma once
 
 #include <cstdint>
 
 #include "rules/catalogue.h"
+#include "rules/random.h"
 #include "scenarios/tables.h"
 
 constexpr int kBoardColumns = 7;
@@ -35,6 +37,18 @@ struct GameRecord {
 // One per thread, so that the simulator can play games on every core; the
 // game itself has one thread.
 extern constinit thread_local GameRecord game;
+
+// The rest of the game's own state: what the rules change beside the record
+// that the game file holds. Undo keeps it whole with the record, so whatever
+// else a move comes to change in the rules belongs here.
+struct RuleState {
+  // Every column is finished: set by the upkeep, cleared when a board is
+  // built. The settings file carries it.
+  bool scenarioOver = false;
+  // The source of every roll (RandomInt).
+  RandomState generator{1};
+};
+extern thread_local RuleState ruleState;
 
 // How far any count of the record may go either way: stats, powers, moves
 // and drawn squares. Far beyond what a game reaches, and far enough inside

@@ -1,6 +1,7 @@
 // The settings record: game speed, autoplayer switches and the last
-// choices, saved whole in the settings file; scenarioOver is the one rule
-// state it carries.
+// choices, saved in the settings file. The file also carries one bit of the
+// game's own state, scenarioOver, which lives with the rules' (RuleState in
+// rules/game_state.h), so that taking a move back never takes back a setting.
 #pragma once
 
 #include <cstdint>
@@ -12,13 +13,13 @@ enum : int32_t { None = 0, SelectGame = 1, Play = 2, Scores = 3, Help = 4, Prefs
 // The game speeds, slowest (0) to fastest.
 constexpr int32_t kGameSpeedCount = 7;
 
-// Saved whole in the settings file.
+// Saved in the settings file, in this order, with scenarioOver after the
+// hero's name.
 struct Prefs {
   int32_t gameSpeed;      // 0..kGameSpeedCount - 1
   int32_t currentScreen;  // the Screen showing
   int32_t reserved1;      // 0
   char chosenHeroName[21];
-  bool scenarioOver;      // every column finished
   int32_t reserved2;      // carried as loaded; 2000001 by default
   int32_t chosenScenario; // position in ScenarioListOrder
   int32_t chosenCampaign; // campaign row, -1 for a single scenario

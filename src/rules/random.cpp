@@ -5,11 +5,9 @@
 #include <deque>
 #include <random>
 
-namespace {
+#include "rules/game_state.h"
 
-// Per thread, as the game record is: each of the simulator's threads draws
-// its own sequence.
-thread_local RandomState generator{1};
+namespace {
 
 struct QueuedRoll {
   int32_t range;
@@ -27,7 +25,7 @@ void NoteError(const std::string& text) {
 
 // Uniform in [0, 1): the top 53 bits of one draw.
 double DrawUnit() {
-  return static_cast<double>(generator() >> 11) * (1.0 / 9007199254740992.0);
+  return static_cast<double>(ruleState.generator() >> 11) * (1.0 / 9007199254740992.0);
 }
 
 }  // namespace
@@ -50,11 +48,7 @@ int32_t RandomInt(int32_t n) {
   return static_cast<int32_t>(DrawUnit() * n) + 1;
 }
 
-void SeedRandom(uint64_t seed) { generator.seed(seed); }
-
-RandomState SaveRandomState() { return generator; }
-
-void RestoreRandomState(const RandomState& state) { generator = state; }
+void SeedRandom(uint64_t seed) { ruleState.generator.seed(seed); }
 
 void SeedRandomFromClock() {
   auto now = std::chrono::system_clock::now().time_since_epoch();

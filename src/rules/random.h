@@ -11,11 +11,10 @@ int32_t RandomInt(int32_t n);
 void SeedRandom(uint64_t seed);
 void SeedRandomFromClock();
 
-// The generator's whole state: what undo puts back, so that the same move
-// again meets the same luck, and what the hint keeps as it was.
+// The generator's whole state, kept in the game's RuleState
+// (rules/game_state.h), so that undo puts it back with the game: the same
+// move again meets the same luck.
 using RandomState = std::mt19937_64;
-RandomState SaveRandomState();
-void RestoreRandomState(const RandomState& state);
 
 // Test support: queued exact results. While the queue holds entries, each
 // RandomInt(n) takes the next one; if its n differs from the queued range the

@@ -23,7 +23,7 @@ void Regenerate() {
 }  // namespace
 
 void RunUpkeep() {
-  if (prefs.scenarioOver) return;
+  if (ruleState.scenarioOver) return;
 
   Report::MoveEnding();
   Regenerate();
@@ -37,7 +37,7 @@ void RunUpkeep() {
   NoteMoveMade();
 
   if (IsScenarioWon() == 1) {
-    prefs.scenarioOver = true;
+    ruleState.scenarioOver = true;
     NoteScenarioOver();
     Report::ScenarioEnded();
   }

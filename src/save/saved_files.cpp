@@ -180,13 +180,13 @@ bool DecodeGameRecordInto(const std::vector<uint8_t>& bytes, GameRecord& out) {
   return true;
 }
 
-std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings) {
+std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings, bool scenarioOver) {
   Bytes bytes(kSettingsFileSize, 0);  // padding included
   PutInt(bytes, kGameSpeedAt, settings.gameSpeed);
   PutInt(bytes, kCurrentScreenAt, settings.currentScreen);
   PutInt(bytes, kReserved1At, 0);
   PutText(bytes, kChosenHeroNameAt, settings.chosenHeroName);
-  bytes[kFlagsByteAt] = settings.scenarioOver ? kScenarioOverBit : 0;
+  bytes[kFlagsByteAt] = scenarioOver ? kScenarioOverBit : 0;
   PutInt(bytes, kReserved2At, settings.reserved2);
   PutInt(bytes, kChosenScenarioAt, settings.chosenScenario);
   PutInt(bytes, kChosenCampaignAt, settings.chosenCampaign);
@@ -194,7 +194,7 @@ std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings) {
   return bytes;
 }
 
-bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out) {
+bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out, bool& scenarioOver) {
   if (bytes.size() != static_cast<size_t>(kSettingsFileSize)) return false;
   Prefs settings{};
   settings.gameSpeed = GetInt(bytes, kGameSpeedAt);
@@ -202,17 +202,17 @@ bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out) {
   settings.reserved1 = 0;  // ignored on reading
   if (!GetText(bytes, kChosenHeroNameAt, settings.chosenHeroName)) return false;
   if ((bytes[kFlagsByteAt] & ~kScenarioOverBit) != 0) return false;
-  settings.scenarioOver = (bytes[kFlagsByteAt] & kScenarioOverBit) != 0;
   settings.reserved2 = GetInt(bytes, kReserved2At);
   settings.chosenScenario = GetInt(bytes, kChosenScenarioAt);
   settings.chosenCampaign = GetInt(bytes, kChosenCampaignAt);
   settings.autoplayFlags = GetWord(bytes, kAutoplayFlagsAt);
   if (!PrefsAreValid(settings)) return false;
   out = settings;
+  scenarioOver = (bytes[kFlagsByteAt] & kScenarioOverBit) != 0;
   return true;
 }
 
 std::vector<uint8_t> EncodeGameRecord() { return EncodeGameRecordFrom(game); }
-std::vector<uint8_t> EncodePrefs() { return EncodePrefsFrom(prefs); }
+std::vector<uint8_t> EncodePrefs() { return EncodePrefsFrom(prefs, ruleState.scenarioOver); }
 bool DecodeGameRecord(const std::vector<uint8_t>& bytes) { return DecodeGameRecordInto(bytes, game); }
-bool DecodePrefs(const std::vector<uint8_t>& bytes) { return DecodePrefsInto(bytes, prefs); }
+bool DecodePrefs(const std::vector<uint8_t>& bytes) { return DecodePrefsInto(bytes, prefs, ruleState.scenarioOver); }

@@ -21,11 +21,12 @@ bool DecodeGameRecord(const std::vector<uint8_t>& bytes);
 bool DecodePrefs(const std::vector<uint8_t>& bytes);
 
 // The same on records given by the caller, so that both files can be checked
-// before either is taken. On false `out` is untouched.
+// before either is taken. On false `out` is untouched. The settings file
+// carries the game's scenarioOver beside the settings.
 std::vector<uint8_t> EncodeGameRecordFrom(const GameRecord& record);
-std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings);
+std::vector<uint8_t> EncodePrefsFrom(const Prefs& settings, bool scenarioOver);
 bool DecodeGameRecordInto(const std::vector<uint8_t>& bytes, GameRecord& out);
-bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out);
+bool DecodePrefsInto(const std::vector<uint8_t>& bytes, Prefs& out, bool& scenarioOver);
 
 // The statistics file, on the same terms: 288 bytes.
 std::vector<uint8_t> EncodeStatisticsFrom(const StatisticsRecord& record);

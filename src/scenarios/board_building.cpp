@@ -80,5 +80,5 @@ void BuildScenario(int32_t scenario) {
   }
 
   for (int i = 0; i < kBoardColumns; ++i) FillColumn(slot[i], kScenarioTable[scenario].locations[i]);
-  prefs.scenarioOver = false;
+  ruleState.scenarioOver = false;
 }

@@ -76,7 +76,7 @@ void StartGame(const char* name, const char* scenario, uint64_t seed, uint32_t s
 void EndGame() {
   SetPresentHook(nullptr);
   std::printf("%s end moves %d score %d presents %d over %d\n", currentGame, game.moveCount, Score(),
-              PresentCount(), prefs.scenarioOver ? 1 : 0);
+              PresentCount(), ruleState.scenarioOver ? 1 : 0);
 }
 
 // One pass of the main loop that presses, a second that releases and ends.
@@ -104,7 +104,7 @@ int CellMiddle(int index) { return 16 + 32 * index; }
 void PlayByHand(const char* name, const char* scenario, uint64_t seed, int actions) {
   StartGame(name, scenario, seed, 0, 2);
   Script script{seed};
-  for (int a = 0; a < actions && !prefs.scenarioOver; ++a) {
+  for (int a = 0; a < actions && !ruleState.scenarioOver; ++a) {
     int roll = script.Next(100);
     if (roll < 55) {
       int c = script.Next(kBoardColumns);
@@ -137,7 +137,7 @@ void PlayByHand(const char* name, const char* scenario, uint64_t seed, int actio
 // The autoplayer, one turn at a time as the simulator plays it.
 void PlayByAutoplayer(const char* name, const char* scenario, uint64_t seed, uint32_t switches, int moves) {
   StartGame(name, scenario, seed, switches, 3);
-  for (int m = 0; m < moves && !prefs.scenarioOver; ++m) {
+  for (int m = 0; m < moves && !ruleState.scenarioOver; ++m) {
     if (!AutoplayerTurn().acted) break;
   }
   EndGame();
@@ -177,7 +177,7 @@ void PlayCampaign(const char* name, uint64_t seed) {
   Click(260, kGridTop + CellMiddle(Stat::Hands));
   Click(kGridLeft + CellMiddle(5), kGridTop + CellMiddle(2));
   Click(260, kGridTop + CellMiddle(Stat::Suns));
-  for (int clicks = 0; clicks < 2000 && !prefs.scenarioOver; ++clicks) {
+  for (int clicks = 0; clicks < 2000 && !ruleState.scenarioOver; ++clicks) {
     int c = 0;
     while (IsFinished(c)) ++c;
     int32_t moves = game.moveCount;

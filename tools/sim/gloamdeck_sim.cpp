@@ -183,7 +183,7 @@ Outcome PlayGame(int campaign, int scenarioPosition, uint32_t switches) {
   StartNewGame();
   int32_t stepStart = game.moveCount;
   for (;;) {
-    if (prefs.scenarioOver) {
+    if (ruleState.scenarioOver) {
       if (campaign == -1) return Outcome::Won;
       if (!CampaignGoesOn()) return (game.recordFlags & kCampaignComplete) ? Outcome::Won : Outcome::Stuck;
       NextCampaignStep();
