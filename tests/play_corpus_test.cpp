@@ -20,12 +20,14 @@ TEST_F(PlayCorpusTest, TheCorpusPlaysCleanly) {
   ASSERT_FALSE(inputs.empty()) << "no corpus under " << folder;
   AllowFreeRolls(1);
   int played = 0;
+  int takenBack = 0;
   for (const fs::path& path : inputs) {
     const std::vector<uint8_t> input = ReadBytes(path);
     int moves = 0;
-    EXPECT_EQ(play_check::CheckInput(input.data(), input.size(), &moves), "") << path;
+    EXPECT_EQ(play_check::CheckInput(input.data(), input.size(), &moves, &takenBack), "") << path;
     played += moves > 0 ? 1 : 0;
   }
-  // The corpus reaches play, not only the loader's refusals.
+  // The corpus reaches play and undo, not only the loader's refusals.
   EXPECT_GT(played, 0);
+  EXPECT_GT(takenBack, 0);
 }
