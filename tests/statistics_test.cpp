@@ -179,10 +179,11 @@ TEST_F(StatisticsTest, TheFileKeepsTheStatisticsAndADamagedOneCostsOnlyThem) {
   const Damage damages[] = {
       {"cut short", -1, 0},
       {"more won than played", 4, 2},
+      {"more won without undo than won", 8, 2},
       {"a win without a best score", 12, -1},
       {"a streak above the best streak", 20, 5},
       {"an entry past the table", 280, kStatisticsEntries},
-      {"a flag the game never sets", 284, 8},
+      {"a flag the game never sets", 284, static_cast<int32_t>(kGameCounted | 8)},
       {"a counted game without an entry", 280, -1},
   };
   for (const Damage& d : damages) {
