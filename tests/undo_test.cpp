@@ -292,8 +292,11 @@ TEST_F(UndoTest, EveryMoveBackToTheStartAndNoFurther) {
   ASSERT_EQ(MovesToTakeBack(), 2);
   RunKeys({"U", "\x1a", "U"});
   EXPECT_EQ(EncodeGameRecord(), before);
+  // Back at the start, the log holds the greeting once, as it did then.
   EXPECT_EQ(play.log.lines[0], "Nothing to take back.");
   EXPECT_EQ(play.log.lines[1], "Move taken back.");
+  EXPECT_EQ(play.log.lines[2], "Click on the bottom row of the map grid above.");
+  EXPECT_EQ(play.log.lines[3], "");
 }
 
 TEST_F(UndoTest, TheEyesBeamsShowWhereTheyWere) {
