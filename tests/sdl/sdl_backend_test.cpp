@@ -89,6 +89,37 @@ TEST_F(SdlBackendTest, AnUncoveredWindowShowsTheLastFrameAgain) {
   EXPECT_EQ(Shown(), CanvasPixels());
 }
 
+// Each button change is kept in its order, with the buttons held then.
+TEST_F(SdlBackendTest, APressAndReleaseComeAsTheirButtons) {
+  const uint32_t id = SDL_GetWindowID(GameWindow());
+  struct Change {
+    Uint32 type;
+    Uint8 button;
+    uint32_t heldAfter;
+  };
+  const Change changes[] = {
+      {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 2},
+      {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 3},
+      {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 1},
+      {SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0},
+  };
+  for (const Change& c : changes) {
+    SDL_Event event{};
+    event.type = c.type;
+    event.button.windowID = id;
+    event.button.button = c.button;
+    event.button.x = 100;
+    event.button.y = 120;
+    Push(event);
+  }
+  for (const Change& c : changes) {
+    const MouseState m = ReadMouse();
+    EXPECT_EQ(m.buttons, c.heldAfter);
+    EXPECT_EQ(m.x, 100);
+    EXPECT_EQ(m.y, 120);
+  }
+}
+
 // Keys typed faster than the game reads them are dropped beyond the queue's
 // length; the close request behind them must still come.
 TEST_F(SdlBackendTest, AFullKeyQueueStillTakesTheCloseRequest) {
@@ -116,6 +147,9 @@ TEST_F(SdlBackendTest, AFullKeyQueueStillTakesTheCloseRequest) {
   EXPECT_LT(read.size(), static_cast<size_t>(kTyped) + 1) << "the queue has a limit, or nothing here is tested";
   for (size_t i = 0; i + 1 < read.size(); ++i) EXPECT_EQ(read[i], "a");
   EXPECT_TRUE(CloseRequested());
+  // Whoever read it, every later read reports it: a menu that takes the
+  // request for itself leaves it for the play screen, which exits.
+  EXPECT_EQ(ReadKey(), kKeyClose);
 }
 
 }  // namespace
