@@ -1,7 +1,6 @@
 // The play screen drawn from the game state.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "play/play_state.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "rules/catalogue.h"
+#include "rules/game_state.h"
 #include "rules/prefs.h"
 
 // The four-line message log; not saved.
@@ -40,6 +41,6 @@ struct PlayState {
   CountLooks countLooks;
   // The beam roll each column shows now (0 where it shows no eye), so that a
   // game put back can show its eyes' beams as they were.
-  std::array<int32_t, 7> beamRolls;
+  std::array<int32_t, kBoardColumns> beamRolls;
 };
 extern PlayState play;
