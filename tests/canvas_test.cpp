@@ -254,42 +254,105 @@ TEST(ImageTest, MakeImageIsTransparentAndGetPixelOffScreenIsZero) {
   EXPECT_EQ(GetPixel(0, kScreenHeight), 0u);
 }
 
-// A 24-bit BMP, stored bottom row first, each row padded to 4 bytes.
-void WriteBmp(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
-  int rowBytes = (width * 3 + 3) / 4 * 4;
-  int dataBytes = rowBytes * height;
+// A BMP file: the file header, a BITMAPINFOHEADER, `extra` (a palette or
+// bit masks), then the rows as given. A negative height is top row first.
+std::vector<uint8_t> BmpFile(int width, int height, int depth, int compression, const std::vector<uint8_t>& extra,
+                             const std::vector<uint8_t>& rows, int paletteCount = 0) {
   std::vector<uint8_t> bytes;
   auto put16 = [&](int v) { bytes.push_back(v & 0xFF); bytes.push_back((v >> 8) & 0xFF); };
   auto put32 = [&](int v) { put16(v & 0xFFFF); put16((v >> 16) & 0xFFFF); };
+  const int pixelsAt = 54 + static_cast<int>(extra.size());
   bytes.push_back('B');
   bytes.push_back('M');
-  put32(54 + dataBytes);
+  put32(pixelsAt + static_cast<int>(rows.size()));
   put32(0);
-  put32(54);
+  put32(pixelsAt);
   put32(40);
   put32(width);
   put32(height);
   put16(1);
-  put16(24);
-  put32(0);
-  put32(dataBytes);
+  put16(depth);
+  put32(compression);
+  put32(static_cast<int>(rows.size()));
   put32(2835);
   put32(2835);
+  put32(paletteCount);
   put32(0);
-  put32(0);
-  for (int y = height - 1; y >= 0; --y) {
-    for (int x = 0; x < width; ++x) {
-      uint32_t p = rgb[y * width + x];
-      bytes.push_back(p & 0xFF);
-      bytes.push_back((p >> 8) & 0xFF);
-      bytes.push_back((p >> 16) & 0xFF);
-    }
-    for (int pad = width * 3; pad < rowBytes; ++pad) bytes.push_back(0);
-  }
+  bytes.insert(bytes.end(), extra.begin(), extra.end());
+  bytes.insert(bytes.end(), rows.begin(), rows.end());
+  return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fwrite(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
+}
+
+// A 24-bit BMP, stored bottom row first, each row padded to 4 bytes.
+void WriteBmp(const std::string& path, int width, int height, const std::vector<uint32_t>& rgb) {
+  int rowBytes = (width * 3 + 3) / 4 * 4;
+  std::vector<uint8_t> rows;
+  for (int y = height - 1; y >= 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      uint32_t p = rgb[y * width + x];
+      rows.push_back(p & 0xFF);
+      rows.push_back((p >> 8) & 0xFF);
+      rows.push_back((p >> 16) & 0xFF);
+    }
+    for (int pad = width * 3; pad < rowBytes; ++pad) rows.push_back(0);
+  }
+  WriteBytes(path, BmpFile(width, height, 24, 0, {}, rows));
+}
+
+TEST(LoadBmpTest, ReadsTheKindsOfBmpAPaintProgramWrites) {
+  // Palette entries are blue, green, red, unused.
+  const std::vector<uint8_t> magentaAndInk = {0xFF, 0x00, 0xFF, 0, 0x30, 0x20, 0x10, 0};
+  const std::vector<uint8_t> rgbaMasks = {0, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0, 0xFF, 0, 0};
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> file;
+    int width, height;
+    std::vector<uint32_t> pixels;  // top row first; none when the file is refused
+  };
+  const Case cases[] = {
+      {"8-bit palette, bottom row first", BmpFile(2, 2, 8, 0, magentaAndInk, {1, 0, 0, 0, 0, 1, 0, 0}, 2), 2, 2,
+       {kTransparent, 0xFF102030, 0xFF102030, kTransparent}},
+      {"1-bit palette", BmpFile(3, 1, 1, 0, magentaAndInk, {0xA0, 0, 0, 0}, 2), 3, 1,
+       {0xFF102030, kTransparent, 0xFF102030}},
+      {"4-bit palette, full 16 entries", BmpFile(2, 1, 4, 0, [&] {
+         std::vector<uint8_t> p(64, 0);
+         std::copy(magentaAndInk.begin(), magentaAndInk.end(), p.begin());
+         return p;
+       }(), {0x10, 0, 0, 0}), 2, 1, {0xFF102030, kTransparent}},
+      {"32-bit, top row first, the fourth byte ignored", BmpFile(2, -2, 32, 0, {},
+       {0x30, 0x20, 0x10, 0x00, 0xFF, 0x00, 0xFF, 0x7F, 1, 2, 3, 4, 5, 6, 7, 8}), 2, 2,
+       {0xFF102030, kTransparent, 0xFF030201, 0xFF070605}},
+      {"32-bit bit fields", BmpFile(1, 1, 32, 3, rgbaMasks, {0xFF, 0x30, 0x20, 0x10}), 1, 1, {0xFF102030}},
+      {"rows cut short", BmpFile(2, 2, 24, 0, {}, {1, 2, 3, 4, 5, 6, 0, 0}), 0, 0, {}},
+      {"an index past the palette", BmpFile(2, 1, 8, 0, magentaAndInk, {0, 2, 0, 0}, 2), 0, 0, {}},
+      {"run-length compressed", BmpFile(2, 1, 8, 1, magentaAndInk, {2, 1, 0, 1}, 2), 0, 0, {}},
+      {"16 bits a pixel", BmpFile(2, 1, 16, 0, {}, {0, 0, 0, 0}), 0, 0, {}},
+      {"no width", BmpFile(0, 1, 24, 0, {}, {0, 0, 0, 0}), 0, 0, {}},
+      {"a header cut short", [] {
+         std::vector<uint8_t> f = BmpFile(1, 1, 24, 0, {}, {0, 0, 0, 0});
+         f.resize(40);
+         return f;
+       }(), 0, 0, {}},
+  };
+  const std::string path = testing::TempDir() + "canvas_test_kinds.bmp";
+  for (const Case& c : cases) {
+    WriteBytes(path, c.file);
+    Image image;
+    const bool loaded = LoadBmp(path, image);
+    EXPECT_EQ(loaded, !c.pixels.empty()) << c.what;
+    if (!loaded || c.pixels.empty()) continue;
+    EXPECT_EQ(image.width, c.width) << c.what;
+    EXPECT_EQ(image.height, c.height) << c.what;
+    EXPECT_EQ(image.pixels, c.pixels) << c.what;
+  }
+  std::remove(path.c_str());
 }
 
 TEST(LoadBmpTest, LoadsSolidPixelsTopRowFirst) {

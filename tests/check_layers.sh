@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The layers point one way: each folder includes only the folders its row
 # of ARCHITECTURE.md's table allows; screens/ of play/ only the mouse
-# dispatcher, the message log and the main loop; and only platform/sdl (and
-# the canvas, for its surfaces and BMP loading) includes an SDL header. The
-# start-up benchmark's yardstick, a bare SDL2 program that is no part of the
-# game, and the SDL backend's own tests (tests/sdl/) are the exceptions.
+# dispatcher, the message log and the main loop; only platform/sdl includes
+# an SDL header, and only platform/web an Emscripten one. The start-up
+# benchmark's yardstick, a bare SDL2 program that is no part of the game, and
+# the SDL backend's own tests (tests/sdl/) are the exceptions.
 # Prints every include that breaks a rule.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -42,10 +42,17 @@ report screens "$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/
                  grep -vE '"play/(mouse|messages|main_loop)\.h"')"
 
 sdl=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
-      grep -v -e "^$src/platform/sdl/" -e "^$src/platform/canvas.cpp:" -e "^$root/bench/bare_window.cpp:" -e "^$root/tests/sdl/" || true)
+      grep -v -e "^$src/platform/sdl/" -e "^$root/bench/bare_window.cpp:" -e "^$root/tests/sdl/" || true)
 if [ -n "$sdl" ]; then
-  echo "SDL headers outside platform/sdl and the canvas:"
+  echo "SDL headers outside platform/sdl:"
   echo "$sdl"
+  status=1
+fi
+web=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]emscripten' "$src" "$root/tools" "$root/tests" "$root/bench" |
+      grep -v -e "^$src/platform/web/" || true)
+if [ -n "$web" ]; then
+  echo "Emscripten headers outside platform/web:"
+  echo "$web"
   status=1
 fi
 [ "$status" -eq 0 ] && echo "layers hold"

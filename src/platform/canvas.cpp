@@ -3,8 +3,6 @@
 // loops index the pixel arrays without further checks.
 #include "platform/canvas.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -318,29 +316,4 @@ void CopyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx
     uint32_t* to = dst.pixels.data() + static_cast<size_t>(dy + row) * dst.width + dx;
     std::memmove(to, from, sizeof(uint32_t) * w);
   }
-}
-
-bool LoadBmp(const std::string& path, Image& out) {
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-  if (loaded == nullptr) return false;
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  if (argb == nullptr) return false;
-  bool locked = !SDL_MUSTLOCK(argb) || SDL_LockSurface(argb) == 0;
-  if (locked) {
-    out.width = argb->w;
-    out.height = argb->h;
-    out.pixels.resize(static_cast<size_t>(argb->w) * argb->h);
-    for (int row = 0; row < argb->h; ++row) {
-      const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                           static_cast<size_t>(row) * argb->pitch);
-      uint32_t* to = out.pixels.data() + static_cast<size_t>(row) * argb->w;
-      // The files carry no alpha: every pixel is solid, so the key colour
-      // comes out as exactly 0xFFFF00FF.
-      for (int i = 0; i < argb->w; ++i) to[i] = from[i] | 0xFF000000u;
-    }
-    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
-  }
-  SDL_FreeSurface(argb);
-  return locked;
 }

@@ -64,7 +64,9 @@ void Blit(const Image& image, int x, int y, BlitWay way, int alpha = 255);
 // Copies the image-sized rectangle of the screen at (x, y) into image.
 void CopyFromScreen(Image& image, int x, int y);
 
-// Loads a BMP file (through SDL) as ARGB. False when missing or unreadable.
+// Loads a BMP file as ARGB, every pixel solid (platform/bmp.cpp): 1, 4 and
+// 8-bit palettes, 24 and 32-bit colours, uncompressed, either row order.
+// False when missing, unreadable, damaged or of another kind.
 bool LoadBmp(const std::string& path, Image& out);
 // Copies the w x h rectangle at (sx, sy) of src into dst at (dx, dy); parts
 // outside either image are skipped.
