@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/font8x8.h"
 #include "platform/headless/headless.h"
+#include "test_support.h"
 
 namespace {
 
@@ -281,13 +282,6 @@ std::vector<uint8_t> BmpFile(int width, int height, int depth, int compression, 
   bytes.insert(bytes.end(), extra.begin(), extra.end());
   bytes.insert(bytes.end(), rows.begin(), rows.end());
   return bytes;
-}
-
-void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
 }
 
 // A 24-bit BMP, stored bottom row first, each row padded to 4 bytes.

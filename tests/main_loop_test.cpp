@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,10 +9,13 @@
 #include "play/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "play/saving.h"
 #include "save/saved_files.h"
 #include "scenarios/board_building.h"
+#include "scenarios/tables.h"
 #include "test_support.h"
 
 namespace {
@@ -60,6 +65,57 @@ TEST_F(MainLoopTest, QuitAnsweredNoKeepsRunningAndExitButtonAnsweredYesEnds) {
   RunMainLoop();
   EXPECT_EQ(QuestionsSeen(), (std::vector<std::string>{"Really exit game?", "Really exit game?"}));
   EXPECT_EQ(QueuedMiceLeft(), 0);
+}
+
+// The moves the saved game file holds, -1 when there is none.
+int32_t SavedMoveCount() {
+  std::vector<uint8_t> bytes = ReadBytes(GameFilePath());
+  if (bytes.size() != kGameFileSize) return -1;
+  return static_cast<int32_t>(bytes[476] | (bytes[477] << 8) | (bytes[478] << 16) | (uint32_t(bytes[479]) << 24));
+}
+
+// One pass of the main loop per queued key, then the close request ends it.
+void RunPasses(std::initializer_list<std::string> keys) {
+  for (const std::string& key : keys) QueueKey(key);
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  while (QueuedKeysLeft() > 0) ReadKey();
+}
+
+TEST_F(MainLoopTest, WhereATabCanCloseUnaskedEachChangeIsCommittedAtOnce) {
+  FillColumns(Loc::Treasury, Enc::Gold, 0);
+  EnterPlayScreen();
+  QueueClick(SquareCentreX(2), SquareCentreY(6));
+  RunPasses({"", ""});
+  ASSERT_EQ(game.moveCount, 1);
+  EXPECT_EQ(SavedMoveCount(), -1) << "the desktop keeps its files at exit";
+
+  SetSavesAsPlayGoes(true);
+  QueueClick(SquareCentreX(3), SquareCentreY(6));
+  RunPasses({"", ""});
+  EXPECT_EQ(SavedMoveCount(), 2) << "committed after the move";
+  std::filesystem::remove(GameFilePath());
+  QueueMouse(SquareCentreX(1), SquareCentreY(3), 0);
+  RunPasses({""});
+  EXPECT_EQ(SavedMoveCount(), -1) << "a pass that changed nothing writes nothing";
+  RunPasses({"+"});
+  EXPECT_EQ(SavedMoveCount(), 2) << "a change of speed is kept too, with the game";
+  EXPECT_EQ(ReadBytes(SettingsFilePath()), EncodePrefs());
+}
+
+TEST_F(MainLoopTest, WhereATabCanCloseUnaskedEachOfTheAutoplayersMovesIsCommitted) {
+  FillColumns(Loc::Treasury, Enc::Gold, 0);
+  SetSavesAsPlayGoes(true);
+  prefs.autoplayFlags = kSwitchGoodStuff;
+  // Each frame a move presents may lag the file by the move in hand at most.
+  static int32_t lag = 0;
+  lag = 0;
+  SetPresentHook([](const Image&) { lag = std::max(lag, game.moveCount - std::max(SavedMoveCount(), 0)); });
+  EnterPlayScreen();
+  SetPresentHook(nullptr);
+  ASSERT_GT(game.moveCount, 3);
+  EXPECT_LE(lag, 1);
+  EXPECT_EQ(SavedMoveCount(), game.moveCount);
 }
 
 TEST_F(MainLoopTest, ReplayAnsweredYesStartsTheGameOver) {

@@ -1,6 +1,7 @@
-// The seam between the game and the machine. Implemented twice and chosen at
-// link time: platform/sdl for the real window, platform/headless for tests and
-// tools. Nothing else in the game talks to the operating system.
+// The seam between the game and the machine. Implemented once per platform
+// and chosen at link time: platform/sdl for the desktop window, platform/web
+// for a browser page, platform/headless for tests and tools. Nothing else in
+// the game talks to the operating system.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +89,14 @@ bool CloseRequested();
 inline void AwaitNextPass(uint64_t deadlineMs = kNoDeadline) {
   if (!InputWaiting()) WaitForEvent(deadlineMs);
 }
+
+// Saving as play goes on ---------------------------------------------------
+
+// True where the program can end with no close request, as a browser tab
+// does when it is closed: the game then commits its files whenever they
+// changed, after each completed move and each pass of the play screen, not
+// only at exit (play/saving.h, SaveAsPlayGoes). The desktop saves at exit.
+bool SavesAsPlayGoes();
 
 // Process ------------------------------------------------------------------
 

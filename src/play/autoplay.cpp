@@ -6,6 +6,7 @@
 
 #include "autoplayer/autoplayer.h"
 #include "platform/platform.h"
+#include "play/saving.h"
 
 void RunAutoplayer() {
   for (;;) {
@@ -17,6 +18,7 @@ void RunAutoplayer() {
     // so a key pressed during the last move is left for the play screen.
     const bool stopAfterThis = CancelRequested();
     EndAutoplayerTurn(turn);
+    SaveAsPlayGoes();
     if (stopAfterThis) return;
   }
 }

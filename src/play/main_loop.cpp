@@ -257,6 +257,7 @@ void RunMainLoop() {
     }
     ShowKeyCursorAgain();
     if (EndsLoop(key)) break;
+    SaveAsPlayGoes();
     AwaitNextPass();
   }
 }

@@ -3,6 +3,7 @@
 #include "play/saving.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <vector>
 
@@ -73,6 +74,28 @@ bool SaveFiles(std::string* why) {
   if (saved) saved = CommitFiles(folder, FilesToSave(), reason);
   if (why != nullptr) *why = reason;
   return saved;
+}
+
+void SaveAsPlayGoes() {
+  if (!SavesAsPlayGoes()) return;
+  // What this last committed, and where: a pass that changed nothing
+  // writes nothing.
+  static std::string keptFolder;
+  static std::vector<FileWrite> kept;
+  const std::string folder = DataFolder();
+  std::vector<FileWrite> files = FilesToSave();
+  bool same = folder == keptFolder && files.size() == kept.size();
+  for (size_t i = 0; same && i < files.size(); ++i) same = files[i].bytes == kept[i].bytes;
+  if (same) return;
+  std::string why;
+  if (!MakeFolder(folder)) {
+    std::fprintf(stderr, "gloamdeck: the game could not be saved (cannot make the folder %s)\n", folder.c_str());
+  } else if (!CommitFiles(folder, files, why)) {
+    std::fprintf(stderr, "gloamdeck: the game could not be saved (%s)\n", why.c_str());
+  } else {
+    keptFolder = folder;
+    kept = std::move(files);
+  }
 }
 
 // The Data folder may not be there yet (it is made at the first exit), so

@@ -20,6 +20,13 @@ LoadedFiles LoadSavedFiles();
 // none. False, with the reason in `why`,
 // when the save did not go through.
 bool SaveFiles(std::string* why = nullptr);
+// Where the platform saves as play goes on (SavesAsPlayGoes: a browser tab
+// can be closed without a word), commits the files when they differ from
+// the last ones this committed; elsewhere does nothing. Called where the
+// game is whole: after each of the autoplayer's moves and at the end of
+// each pass of the play screen. A failure is said on standard error, and
+// the next call tries again.
+void SaveAsPlayGoes();
 // Claims the saved files for this run; false when another running copy of
 // the game has them.
 bool HoldSavedFiles();

@@ -35,6 +35,7 @@ struct HeadlessState {
   std::string userDataFolder;
   int windowScale = 0;
   int iconWidth = 0;
+  bool savesAsPlayGoes = false;
 };
 
 HeadlessState& State() {
@@ -76,6 +77,7 @@ void SetPresentHook(void (*hook)(const Image& frame)) { State().presentHook = ho
 void SetProgramFolder(const std::string& folder) { State().programFolder = folder; }
 void SetUserDataFolder(const std::string& folder) { State().userDataFolder = folder; }
 int WindowIconWidth() { return State().iconWidth; }
+void SetSavesAsPlayGoes(bool on) { State().savesAsPlayGoes = on; }
 
 // The platform seam ----------------------------------------------------------
 
@@ -175,6 +177,8 @@ bool CloseRequested() {
   }
   return false;
 }
+
+bool SavesAsPlayGoes() { return State().savesAsPlayGoes; }
 
 [[noreturn]] void ExitProcess(int code) { std::exit(code); }
 

@@ -58,5 +58,9 @@ void SetUserDataFolder(const std::string& folder);
 // window to resize: ChosenWindowScale reports what SetWindowScale kept.
 int WindowIconWidth();
 
+// What SavesAsPlayGoes reports (off after a reset, as on the desktop), so a
+// test can play as the browser does.
+void SetSavesAsPlayGoes(bool on);
+
 // ExitProcess really ends the process in both backends; tests that need it
 // use a death test (EXPECT_EXIT) and look at the files it left.

@@ -102,6 +102,9 @@ double ClockSeconds() {
 
 uint64_t ClockMs() { return SDL_GetTicks64(); }
 
+// A desktop window always asks before it goes: the files are kept at exit.
+bool SavesAsPlayGoes() { return false; }
+
 [[noreturn]] void ExitProcess(int code) {
   CloseWindow();
   SDL_Quit();
