@@ -18,10 +18,15 @@ struct ScriptedKey {
   uint64_t atMs;  // the virtual time it is pressed
 };
 
+struct ScriptedMouse {
+  MouseState state;
+  uint64_t atMs;  // the virtual time it is made
+};
+
 struct HeadlessState {
   std::deque<ScriptedKey> keys;
   bool closeRead = false;  // a close request, once read, stays made
-  std::deque<MouseState> mice;
+  std::deque<ScriptedMouse> mice;
   MouseState lastMouse = kRestingMouse;
   uint64_t clockMs = 0;
   int presentCount = 0;
@@ -55,7 +60,10 @@ void QueueKey(const std::string& key) { State().keys.push_back({key, 0}); }
 void QueueKeyAt(uint64_t atMs, const std::string& key) { State().keys.push_back({key, atMs}); }
 int QueuedKeysLeft() { return static_cast<int>(State().keys.size()); }
 
-void QueueMouse(int x, int y, uint32_t buttons) { State().mice.push_back({x, y, buttons, true}); }
+void QueueMouse(int x, int y, uint32_t buttons) { QueueMouseAt(0, x, y, buttons); }
+void QueueMouseAt(uint64_t atMs, int x, int y, uint32_t buttons) {
+  State().mice.push_back({{x, y, buttons, true}, atMs});
+}
 
 void QueueClick(int x, int y) {
   QueueMouse(x, y, kLeftButton);
@@ -125,6 +133,11 @@ bool KeyArrived() {
   return !keys.empty() && keys.front().atMs <= State().clockMs;
 }
 
+bool MouseArrived() {
+  const auto& mice = State().mice;
+  return !mice.empty() && mice.front().atMs <= State().clockMs;
+}
+
 }  // namespace
 
 std::string ReadKey() {
@@ -138,8 +151,8 @@ std::string ReadKey() {
 
 MouseState ReadMouse() {
   auto& state = State();
-  if (!state.mice.empty()) {
-    state.lastMouse = state.mice.front();
+  if (MouseArrived()) {
+    state.lastMouse = state.mice.front().state;
     state.mice.pop_front();
   }
   return state.lastMouse;
@@ -158,6 +171,7 @@ void WaitForEvent(uint64_t deadlineMs) {
       break;
     }
   }
+  if (!state.mice.empty() && state.mice.front().atMs > state.clockMs) wake = std::min(wake, state.mice.front().atMs);
   if (wake == kNoDeadline) {
     // Real input could end this wait; scripted input never will.
     std::fprintf(stderr, "headless: a wait with no deadline, and no scripted input left to end it\n");
@@ -166,7 +180,7 @@ void WaitForEvent(uint64_t deadlineMs) {
   state.clockMs = std::max(state.clockMs, wake);
 }
 
-bool InputWaiting() { return KeyArrived() || !State().mice.empty(); }
+bool InputWaiting() { return KeyArrived() || MouseArrived(); }
 
 bool CloseRequested() {
   const auto& state = State();

@@ -23,13 +23,16 @@ int QueuedKeysLeft();
 // Mouse states are handed out one per ReadMouse call; when the queue is
 // empty the last state handed out stays (the pointer is held where it is).
 void QueueMouse(int x, int y, uint32_t buttons);
+// A mouse state the player makes when the virtual clock reaches atMs, as
+// QueueKeyAt does for keys.
+void QueueMouseAt(uint64_t atMs, int x, int y, uint32_t buttons);
 // Convenience: a left click at (x, y): down, then up.
 void QueueClick(int x, int y);
 int QueuedMiceLeft();
 
 // Virtual clock: starts at 0. WaitForEvent moves it at once to the deadline,
-// or to the time of the next key queued with QueueKeyAt if that comes
-// first. A wait with no deadline and no such key would never end: it stops
+// or to the time of the next key or mouse state queued with QueueKeyAt or
+// QueueMouseAt if that comes first. A wait with no deadline and no such key would never end: it stops
 // the program with a message instead of hanging the test.
 uint64_t VirtualMs();
 void AdvanceClockMs(uint64_t ms);
