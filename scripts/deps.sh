@@ -15,3 +15,19 @@ ensure_packages() {
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libfreetype-dev libpng-dev fonts-noto-color-emoji)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3-xlib imagemagick desktop-file-utils appstream appstream-util openbox)
+
+# The browser page: Emscripten (its tools run on node) and, for its test,
+# Chromium, with puppeteer-core from npm.
+WEB_PACKAGES=(emscripten)
+WEB_TEST_PACKAGES=(chromium)
+
+# node and npm, from Debian unless the machine has them already (a node
+# from elsewhere brings its own npm and forbids Debian's).
+ensure_node() {
+  command -v node >/dev/null || ensure_packages nodejs
+  command -v npm >/dev/null || ensure_packages npm
+}
+
+# Emscripten's tools need Debian's node modules, which a node from
+# elsewhere does not look for.
+export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
