@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors and runs every test, then builds
-# again with AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit
-# and headless tests once more; last, the Debian package is built and tried.
+# Builds everything with warnings as errors, and the browser page, and runs
+# every test (the page's in Chromium too), then builds again with
+# AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and
+# headless tests once more; last, the Debian package is built and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
+ensure_node
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAMDECK_WERROR=ON >/dev/null
+# The page, and what drives the browser through it (pinned by the lock file).
+scripts/web.sh --build
+[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] ||
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLOAMDECK_WERROR=ON \
+  -DGLOAMDECK_WEB_SITE="$PWD/build-web/site" >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
