@@ -41,14 +41,14 @@ allow platform ""
 report screens "$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/' "$src/screens" |
                  grep -vE '"play/(mouse|messages|main_loop)\.h"')"
 
-sdl=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
+sdl=$(grep -rnE --exclude-dir=node_modules '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
       grep -v -e "^$src/platform/sdl/" -e "^$root/bench/bare_window.cpp:" -e "^$root/tests/sdl/" || true)
 if [ -n "$sdl" ]; then
   echo "SDL headers outside platform/sdl:"
   echo "$sdl"
   status=1
 fi
-web=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]emscripten' "$src" "$root/tools" "$root/tests" "$root/bench" |
+web=$(grep -rnE --exclude-dir=node_modules '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]emscripten' "$src" "$root/tools" "$root/tests" "$root/bench" |
       grep -v -e "^$src/platform/web/" || true)
 if [ -n "$web" ]; then
   echo "Emscripten headers outside platform/web:"
