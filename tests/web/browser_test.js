@@ -109,24 +109,24 @@ async function settle(page, presentsBefore = null) {
   }
 }
 
-// The game file the page keeps in IndexedDB, or none.
-async function savedGame(page) {
-  const bytes = await page.evaluate(() => new Promise(resolve => {
+// A saved file as the page keeps it in IndexedDB, or none.
+async function savedFile(page, name) {
+  const bytes = await page.evaluate(key => new Promise(resolve => {
     const open = indexedDB.open('/Data');
     open.onerror = () => resolve(null);
     open.onsuccess = () => {
       const db = open.result;
       if (!db.objectStoreNames.contains('FILE_DATA')) return resolve(null);
-      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get('/Data/DGDP.dat');
+      const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(key);
       get.onsuccess = () => resolve(get.result ? Array.from(get.result.contents) : null);
       get.onerror = () => resolve(null);
     };
-  }));
+  }), `/Data/${name}`);
   return bytes && Buffer.from(bytes);
 }
 
 async function savedMoves(page) {
-  const bytes = await savedGame(page);
+  const bytes = await savedFile(page, 'DGDP.dat');
   return bytes && bytes.length === 484 ? bytes.readInt32LE(kMovesAt) : -1;
 }
 
@@ -266,6 +266,17 @@ async function main() {
     }
     check('Exit: the cleared screen with its two lines', ink > 200 && other === 0, `${ink} pixels of text, ${other} elsewhere`);
     await comeBack('after Exit, a reload');
+
+    // The select-game screen's own exit saves too, with the screen it left.
+    await page.keyboard.press('N');
+    await settle(page);
+    await page.keyboard.press('Y');
+    await settle(page);
+    await page.keyboard.press('Escape');
+    await settle(page);
+    const settings = await savedFile(page, 'DGDG.dat');
+    const screen = settings && settings.length === 52 ? settings.readInt32LE(4) : -1;
+    check('Exit from the select-game screen: kept, to open there again', screen === 1, `screen ${screen}`);
     check('no script error', errors.length === 0, errors.join('; '));
   } finally {
     await browser.close();
