@@ -63,7 +63,7 @@ function readScript() {
     const words = line.trim().split(/\s+/);
     if (words[0] === '' || words[0].startsWith('#')) continue;
     if (words[0] === 'key') steps.push({key: words[1], blinks: words[2] === 'blinks'});
-    else steps.push({click: [Number(words[1]), Number(words[2])], blinks: words[3] === 'blinks'});
+    else steps.push({[words[0]]: [Number(words[1]), Number(words[2])], blinks: words[3] === 'blinks'});
   }
   return steps;
 }
@@ -146,12 +146,14 @@ async function press(page, step) {
     return;
   }
   // A canvas pixel's middle in the page, at whatever scale it is shown.
-  const [x, y] = step.click;
+  const [x, y] = step.click || step.tap;
   const box = await page.$eval('#canvas', c => {
     const r = c.getBoundingClientRect();
     return {left: r.left, top: r.top, scale: r.width / c.width};
   });
-  await page.mouse.click(box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale);
+  const at = [box.left + (x + 0.5) * box.scale, box.top + (y + 0.5) * box.scale];
+  if (step.tap) await page.touchscreen.tap(...at);
+  else await page.mouse.click(...at);
 }
 
 async function main() {
@@ -175,8 +177,9 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
-    // Twice the canvas fits: clicks are mapped back from a scaled picture.
-    await page.setViewport({width: 900, height: 1100});
+    // Twice the canvas fits: clicks and taps are mapped back from a scaled
+    // picture.
+    await page.setViewport({width: 900, height: 1100, hasTouch: true});
     const errors = [];
     page.on('pageerror', error => errors.push(error.message));
     page.on('console', message => { if (message.type() === 'error') errors.push(message.text()); });
@@ -202,7 +205,7 @@ async function main() {
     let beforeQuestion = null;
     for (let i = 0; i < steps.length; ++i) {
       const step = steps[i];
-      const name = `step ${i + 1} (${step.key ? `key ${step.key}` : `click ${step.click}`})`;
+      const name = `step ${i + 1} (${step.key ? `key ${step.key}` : step.click ? `click ${step.click}` : `tap ${step.tap}`})`;
       const before = await canvasPixels(page);
       const changes = step.blinks || compare(frame(i + 1), frame(i)) !== '';
       const presents = await page.evaluate(() => window.presents);

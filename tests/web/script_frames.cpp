@@ -79,6 +79,12 @@ int QueueScript(const std::string& path) {
       QueueMouseAt(at, x, y, 0);
       QueueMouseAt(at, x, y, kLeftButton);
       QueueMouseAt(at, x, y, 0);
+    } else if (kind == "tap") {
+      // A finger goes down and up, with no pointer coming first.
+      int x = 0, y = 0;
+      words >> x >> y;
+      QueueMouseAt(at, x, y, kLeftButton);
+      QueueMouseAt(at, x, y, 0);
     } else {
       std::fprintf(stderr, "script_frames: %s: no such input: %s\n", path.c_str(), line.c_str());
       std::exit(2);

@@ -108,7 +108,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
 }
 
 // A tap is a click: pressed where the finger lands, released where it
-// leaves; afterwards no pointer rests on the canvas.
+// leaves, and the pointer rests there as a mouse's would.
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
   const EmscriptenTouchPoint* touch = nullptr;
   for (int i = 0; i < e->numTouches && touch == nullptr; ++i)
@@ -116,13 +116,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
   if (touch == nullptr) return EM_TRUE;
   if (type == EMSCRIPTEN_EVENT_TOUCHCANCEL) {
     pointer = kOutside;
-    QueueMouseState(pointer);
   } else {
-    const bool down = type == EMSCRIPTEN_EVENT_TOUCHSTART || type == EMSCRIPTEN_EVENT_TOUCHMOVE;
-    const MouseState at = CanvasPoint(touch->targetX, touch->targetY, down ? kLeftButton : 0);
-    if (type != EMSCRIPTEN_EVENT_TOUCHMOVE) QueueMouseState(at);
-    pointer = down ? at : kOutside;
+    const bool down = type != EMSCRIPTEN_EVENT_TOUCHEND;
+    pointer = CanvasPoint(touch->targetX, touch->targetY, down ? kLeftButton : 0);
   }
+  if (type != EMSCRIPTEN_EVENT_TOUCHMOVE) QueueMouseState(pointer);
   WakeWait();
   return EM_TRUE;  // no mouse events made up from it, no scrolling or zooming
 }
