@@ -11,12 +11,11 @@
 // board, and Exit saves and says so.
 'use strict';
 
-const assert = require('assert');
 const childProcess = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
+const {serve} = require('./serve.js');
 const puppeteer = require('puppeteer-core');
 
 const [site, scriptFrames, scriptPath, gfx] = process.argv.slice(2);
@@ -38,23 +37,6 @@ function check(what, ok, detail) {
     ++failed;
     console.log(`FAILED: ${what}${detail ? ` (${detail})` : ''}`);
   }
-}
-
-// A plain static server for the page, on this machine only.
-function serve(folder) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream'};
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(folder, path.normalize(name));
-    if (!file.startsWith(folder) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404);
-      response.end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise(resolve => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
 function readScript() {

@@ -21,6 +21,7 @@
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/web/page_keys.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "rules/random.h"
@@ -48,14 +49,8 @@ void KeepFrame(const Image& frame) {
 
 // The game's key text for a key as the page names it.
 std::string KeyText(const std::string& name) {
-  if (name == "Enter") return kKeyEnter;
-  if (name == "Escape") return kKeyEsc;
-  if (name == "Backspace") return kKeyBackspace;
-  if (name == "ArrowUp") return kKeyUp;
-  if (name == "ArrowDown") return kKeyDown;
-  if (name == "ArrowLeft") return kKeyLeft;
-  if (name == "ArrowRight") return kKeyRight;
-  return name;
+  const std::string named = KeyOfPageName(name);
+  return named.empty() ? name : named;
 }
 
 // Queues the script's inputs, the k-th at k virtual seconds; returns how many.

@@ -11,6 +11,7 @@
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "platform/web/page_keys.h"
 #include "platform/web/web_page.h"
 
 namespace {
@@ -59,13 +60,8 @@ std::string KeyText(const EmscriptenKeyboardEvent& e) {
   if (e.metaKey) return "";
   // Ctrl with Alt is AltGr on some systems, which types characters.
   if (e.ctrlKey && !e.altKey) return name == "z" || name == "Z" ? kKeyCtrlZ : "";
-  if (name == "Enter") return kKeyEnter;
-  if (name == "Escape") return kKeyEsc;
-  if (name == "Backspace") return kKeyBackspace;
-  if (name == "ArrowUp") return kKeyUp;
-  if (name == "ArrowDown") return kKeyDown;
-  if (name == "ArrowLeft") return kKeyLeft;
-  if (name == "ArrowRight") return kKeyRight;
+  const std::string named = KeyOfPageName(name);
+  if (!named.empty()) return named;
   // A typed character; the font holds printable ASCII only.
   if (name.size() == 1 && name[0] >= 32 && name[0] <= 126) return name;
   return "";
