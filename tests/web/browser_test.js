@@ -143,6 +143,7 @@ async function main() {
   childProcess.execFileSync(scriptFrames, [scriptPath, gfx, expected], {stdio: 'inherit'});
   const frame = name => fs.readFileSync(path.join(expected, `${name}.rgba`));
   const moves = fs.readFileSync(path.join(expected, 'moves.txt'), 'utf8').trim().split('\n').map(Number);
+  const titles = fs.readFileSync(path.join(expected, 'titles.txt'), 'utf8').split('\n');
   const steps = readScript();
 
   const server = await serve(path.resolve(site));
@@ -181,6 +182,7 @@ async function main() {
     await settle(page);
     const title = compare(await canvasPixels(page), frame(0));
     check('the title picture on the canvas', title === '', title);
+    check("the window's title as the page's", (await page.title()) === titles[0], await page.title());
     const size = await page.$eval('#canvas', c => [c.width, c.height, c.getBoundingClientRect().width]);
     check('a backing store of 408x488, shown at 2x', size.join() === '408,488,816', size.join());
 
@@ -198,6 +200,8 @@ async function main() {
         const difference = compare(now, frame(i + 1));
         check(`${name}: the frame the headless game leaves`, difference === '', difference);
       }
+      const title = await page.title();
+      check(`${name}: the window's title as the page's`, title === titles[i + 1], `${title}, not ${titles[i + 1]}`);
       if (/^[1-7]$/.test(step.key || '')) {
         check(`${name}: a move`, moves[i + 1] === moves[i] + 1, `${moves[i]} then ${moves[i + 1]}`);
       }

@@ -2,7 +2,8 @@
 // as the page plays it, from a first start with no saved files, and writes
 // the frame each input leaves (408x488, red, green, blue and alpha bytes)
 // to OUT/N.rgba, N = 0 for the title picture before the first input, and
-// the moves made by the end of each step to OUT/moves.txt. Then it starts
+// the moves made and the window's title by the end of each step to
+// OUT/moves.txt and OUT/titles.txt. Then it starts
 // again on the files the game saved, as a reload of the page does, and
 // writes the play screen it comes back to, after a key, to OUT/reload.rgba.
 //
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "build_info.h"
 #include "play/main_loop.h"
 #include "play/presentation.h"
 #include "platform/canvas.h"
@@ -33,18 +35,21 @@ namespace {
 constexpr uint64_t kPageClockMs = 23000;
 constexpr uint64_t kStepMs = 1000;
 
-// The last frame presented in each step, and the moves made by then.
+// The last frame presented in each step, the moves made and the title then.
 std::vector<Image> frames;
 std::vector<int> moves;
+std::vector<std::string> titles;
 
 void KeepFrame(const Image& frame) {
   const size_t step = VirtualMs() / kStepMs;
   if (frames.size() <= step) {
     frames.resize(step + 1);
     moves.resize(step + 1, -1);
+    titles.resize(step + 1);
   }
   frames[step] = frame;
   moves[step] = game.moveCount;
+  titles[step] = WindowTitle();
 }
 
 // The game's key text for a key as the page names it.
@@ -98,7 +103,7 @@ void PlayFromTheStart(const std::filesystem::path& folder) {
   SetPresentHook(KeepFrame);
   SeedRandom(kPageClockMs * 1000000);
   if (!LoadTiles().empty()) std::exit(1);
-  OpenWindow("Gloamdeck");
+  OpenWindow("Gloamdeck " GLOAMDECK_VERSION);
   LockScreen();
   ClearScreen();
   UnlockScreen();
@@ -138,19 +143,23 @@ int main(int argc, char** argv) {
   PlayFromTheStart(folder);
   frames.resize(steps + 1);
   moves.resize(steps + 1, -1);
+  titles.resize(steps + 1);
   if (frames[0].pixels.empty()) {
     std::fprintf(stderr, "script_frames: the title picture was never presented\n");
     return 1;
   }
   std::ofstream movesFile(out / "moves.txt");
+  std::ofstream titlesFile(out / "titles.txt");
   for (int step = 0; step <= steps; ++step) {
     // An input that changed nothing leaves the frame before it.
     if (step > 0 && frames[step].pixels.empty()) {
       frames[step] = frames[step - 1];
       moves[step] = moves[step - 1];
+      titles[step] = titles[step - 1];
     }
     WriteFrame(frames[step], out / (std::to_string(step) + ".rgba"));
     movesFile << moves[step] << "\n";
+    titlesFile << titles[step] << "\n";
   }
 
   // The reload: the same start on the files kept, a key on the title.
