@@ -88,13 +88,11 @@ void SaveAsPlayGoes() {
   for (size_t i = 0; same && i < files.size(); ++i) same = files[i].bytes == kept[i].bytes;
   if (same) return;
   std::string why;
-  if (!MakeFolder(folder)) {
-    std::fprintf(stderr, "gloamdeck: the game could not be saved (cannot make the folder %s)\n", folder.c_str());
-  } else if (!CommitFiles(folder, files, why)) {
-    std::fprintf(stderr, "gloamdeck: the game could not be saved (%s)\n", why.c_str());
-  } else {
+  if (SaveFiles(&why)) {
     keptFolder = folder;
     kept = std::move(files);
+  } else {
+    std::fprintf(stderr, "gloamdeck: the game could not be saved (%s)\n", why.c_str());
   }
 }
 
