@@ -153,14 +153,110 @@ TEST_F(FilesTest, RecoveryFinishesAMarkedCommitAndClearsEverythingElse) {
     WriteBytes(In("a.dat.new"), {3});
     WriteBytes(In("b.dat.new"), {4});
     if (!c.marker.empty()) WriteBytes(In("a.dat.commit"), Bytes(c.marker.begin(), c.marker.end()));
-    // Left by older versions, which named their temporaries at random.
-    WriteBytes(In("a.dat.Xy12Zq"), {5});
-    WriteBytes(In("notes.txt"), {6});
+    // The player's own copies, named like the files but not ours.
+    const char* const players[] = {"a.dat.backup", "b.dat.before", "a.dat.2026v1", "a.dat.new.old", "notes.txt"};
+    for (const char* name : players) WriteBytes(In(name), {5});
     RecoverFiles(folder.string(), {"a.dat", "b.dat"});
     EXPECT_EQ(Read(In("a.dat"), 1), c.a) << c.name;
     EXPECT_EQ(Read(In("b.dat"), 1), c.b) << c.name;
-    EXPECT_TRUE(fs::exists(In("notes.txt"))) << c.name << ": not a file of ours";
-    EXPECT_EQ(EntriesInFolder(), 3u) << c.name;
+    for (const char* name : players) EXPECT_EQ(ReadBytes(In(name)), Bytes{5}) << c.name << ": " << name;
+    EXPECT_EQ(EntriesInFolder(), 2u + std::size(players)) << c.name;
+  }
+}
+
+namespace {
+
+// Something planted at a name the save writes, pointing out of its folder.
+enum class Planted { SymbolicLink, HardLink, DanglingLink, EmptyFolder, FullFolder };
+
+void Plant(Planted what, const fs::path& at, const fs::path& target) {
+  switch (what) {
+    case Planted::SymbolicLink: fs::create_symlink(target, at); break;
+    case Planted::HardLink: fs::create_hard_link(target, at); break;
+    case Planted::DanglingLink: fs::create_symlink(target.string() + ".missing", at); break;
+    case Planted::EmptyFolder: fs::create_directory(at); break;
+    case Planted::FullFolder:
+      fs::create_directory(at);
+      WriteBytes(at / "inside", {1});
+      break;
+  }
+}
+
+}  // namespace
+
+// A link planted at a temporary's or the marker's name is removed, never
+// written through: what it points to stays as it was, and the saved files
+// are plain files of their own. A folder there goes when empty; a full one
+// makes the save fail, naming it.
+TEST_F(FilesTest, WhatStandsAtASavesOwnNamesIsRemovedNeverFollowed) {
+  const Planted kinds[] = {Planted::SymbolicLink, Planted::HardLink, Planted::DanglingLink, Planted::EmptyFolder,
+                           Planted::FullFolder};
+  const fs::path data = folder / "Data";
+  const fs::path outside = folder / "outside";
+  const fs::path victim = outside / "player.txt";
+  for (const char* name : {"a.dat.new", "b.dat.new", "a.dat.commit"}) {
+    for (Planted kind : kinds) {
+      // At start (the recovery), then after it (the save).
+      for (bool atStart : {true, false}) {
+        const std::string what = std::string(name) + " kind " + std::to_string(static_cast<int>(kind)) +
+                                 (atStart ? " at start" : " after the start");
+        fs::remove_all(data);
+        fs::remove_all(outside);
+        fs::create_directories(data);
+        fs::create_directories(outside);
+        WriteBytes(victim, {7, 7});
+        WriteBytes(data / "a.dat", {1});
+        WriteBytes(data / "b.dat", {2});
+        if (!atStart) RecoverFiles(data.string(), {"a.dat", "b.dat"});
+        Plant(kind, data / name, victim);
+        if (atStart) {
+          // A whole marker beside a planted temporary: only a plain file is
+          // renamed into place.
+          const std::string marker = "a.dat\nb.dat\nend\n";
+          if (name != std::string("a.dat.commit")) WriteBytes(data / "a.dat.commit", Bytes(marker.begin(), marker.end()));
+          RecoverFiles(data.string(), {"a.dat", "b.dat"});
+          EXPECT_EQ(fs::exists(fs::symlink_status(data / name)), kind == Planted::FullFolder) << what;
+          EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "a.dat"))) << what;
+          EXPECT_EQ(ReadBytes(data / "a.dat"), Bytes{1}) << what;
+          EXPECT_EQ(ReadBytes(data / "b.dat"), Bytes{2}) << what;
+        }
+        std::string why;
+        const bool saved = CommitFiles(data.string(), {{"a.dat", {5}}, {"b.dat", {6}}}, why);
+        EXPECT_EQ(ReadBytes(victim), (Bytes{7, 7})) << what;
+        EXPECT_FALSE(fs::exists(victim.string() + ".missing")) << what;
+        EXPECT_EQ(std::distance(fs::directory_iterator(outside), fs::directory_iterator()), 1) << what;
+        if (kind == Planted::FullFolder) {
+          EXPECT_FALSE(saved) << what;
+          EXPECT_NE(why.find((data / name).string()), std::string::npos) << what << ": " << why;
+          EXPECT_EQ(ReadBytes(data / "a.dat"), Bytes{1}) << what;
+          EXPECT_EQ(ReadBytes(data / "b.dat"), Bytes{2}) << what;
+          continue;
+        }
+        EXPECT_TRUE(saved) << what << ": " << why;
+        for (const auto& [file, bytes] : {std::pair{"a.dat", Bytes{5}}, std::pair{"b.dat", Bytes{6}}}) {
+          EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / file))) << what << ": " << file;
+          EXPECT_EQ(fs::hard_link_count(data / file), 1u) << what << ": " << file;
+          EXPECT_EQ(ReadBytes(data / file), bytes) << what << ": " << file;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()), 2) << what;
+      }
+    }
+  }
+}
+
+// A saved file that is a link is read through it, and the next save puts a
+// plain file in its place, leaving what it pointed to as it was.
+TEST_F(FilesTest, ASavedFileThatIsALinkIsReadThenReplaced) {
+  for (Planted kind : {Planted::SymbolicLink, Planted::HardLink}) {
+    fs::remove_all(folder);
+    fs::create_directories(folder / "Data");
+    WriteBytes(In("elsewhere.dat"), {3, 4});
+    Plant(kind, folder / "Data" / "a.dat", In("elsewhere.dat"));
+    EXPECT_EQ(Read(In("Data/a.dat"), 2), (Bytes{3, 4}));
+    ASSERT_TRUE(Commit(folder / "Data", {{"a.dat", {8}}}));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(In("Data/a.dat"))));
+    EXPECT_EQ(Read(In("Data/a.dat"), 1), Bytes{8});
+    EXPECT_EQ(ReadBytes(In("elsewhere.dat")), (Bytes{3, 4}));
   }
 }
 

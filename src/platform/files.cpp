@@ -5,11 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 
 #include "build_info.h"
@@ -58,9 +55,12 @@ bool MakeFolder(const std::string& path) {
   return FolderExists(path);
 }
 
-bool ReadFileOfSize(const std::string& path, size_t size, std::vector<uint8_t>& out) {
-  // Not blocking: a pipe put in the file's place must not hang the start.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+// Reads the whole of an open file that holds exactly `size` bytes, then
+// closes it. Its size is looked at first: a file of any other size, or one
+// that is not a plain file, is not read at all.
+bool ReadOpenFileOfSize(int fd, size_t size, std::vector<uint8_t>& out) {
   if (fd < 0) return false;
   struct stat info;
   bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<uint64_t>(info.st_size) == size;
@@ -81,6 +81,15 @@ bool ReadFileOfSize(const std::string& path, size_t size, std::vector<uint8_t>& 
   return true;
 }
 
+}  // namespace
+
+bool ReadFileOfSize(const std::string& path, size_t size, std::vector<uint8_t>& out) {
+  // Not blocking: a pipe put in the file's place must not hang the start.
+  // A saved file that is a link is read through it; the next save puts a
+  // plain file in the link's place.
+  return ReadOpenFileOfSize(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), size, out);
+}
+
 namespace {
 
 const char kTemporarySuffix[] = ".new";
@@ -92,16 +101,38 @@ std::string Reason(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-void SyncFolder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+// The folder a save works in, held open: every name below is taken within
+// it, so a link planted in it can lead nowhere else. The folder itself may
+// be a link: that is where the player put the saves.
+int OpenFolder(const std::string& folder) { return ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+// What stands at `name`, removed: a file, a link (never what it points
+// to), or an empty folder. False, with errno, when nothing was removed:
+// ENOENT when nothing stood there.
+bool RemoveEntry(int dir, const std::string& name) {
+  if (::unlinkat(dir, name.c_str(), 0) == 0) return true;
+  return errno == EISDIR && ::unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0;
 }
 
-// The whole of `bytes` as the file's new contents, flushed to the disk.
-bool WriteAndSync(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+// True when `name` is a plain file of its own, as a save writes it: not a
+// link, nor a file with another name besides.
+bool IsPlainFile(int dir, const std::string& name) {
+  struct stat info;
+  return ::fstatat(dir, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+}
+
+// The whole of `bytes` as a new file `name`, flushed to the disk. Whatever
+// stood at the name goes first, and the file is made anew where nothing
+// stands: a link planted there (symbolic or hard) is removed, never written
+// through, and one planted again in between makes the open fail.
+bool WriteAndSync(int dir, const std::string& folder, const std::string& name, const std::vector<uint8_t>& bytes,
+                  std::string& why) {
+  const std::string path = JoinPath(folder, name);
+  if (!RemoveEntry(dir, name) && errno != ENOENT) {
+    why = Reason("cannot remove", path);
+    return false;
+  }
+  int fd = ::openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     why = Reason("cannot create", path);
     return false;
@@ -130,23 +161,20 @@ bool WriteAndSync(const std::string& path, const std::vector<uint8_t>& bytes, st
   return true;
 }
 
-std::string TemporaryOf(const std::string& folder, const std::string& name) {
-  return JoinPath(folder, name + kTemporarySuffix);
-}
+std::string TemporaryOf(const std::string& name) { return name + kTemporarySuffix; }
 
 // Named after the first file, so that files saved apart keep apart.
-std::string MarkerOf(const std::string& folder, const std::string& firstName) {
-  return JoinPath(folder, firstName + kMarkerSuffix);
-}
+std::string MarkerOf(const std::string& firstName) { return firstName + kMarkerSuffix; }
 
-// The names a whole marker lists, in order; none when it was cut short or
-// names a file that is not one of `names`.
-std::vector<std::string> MarkedNames(const std::string& marker, const std::vector<std::string>& names) {
+// The names a whole marker lists, in order; none when it was cut short, is
+// not a plain file, or names a file that is not one of `names`.
+std::vector<std::string> MarkedNames(int dir, const std::string& marker, const std::vector<std::string>& names) {
   struct stat info;
-  if (::stat(marker.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+  if (::fstatat(dir, marker.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) return {};
   if (info.st_size <= 0 || static_cast<uint64_t>(info.st_size) > kLargestMarker) return {};
   std::vector<uint8_t> bytes;
-  if (!ReadFileOfSize(marker, static_cast<size_t>(info.st_size), bytes)) return {};
+  const int fd = ::openat(dir, marker.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+  if (!ReadOpenFileOfSize(fd, static_cast<size_t>(info.st_size), bytes)) return {};
   std::vector<std::string> lines;
   std::string line;
   for (uint8_t c : bytes) {
@@ -167,13 +195,38 @@ std::vector<std::string> MarkedNames(const std::string& marker, const std::vecto
   return lines;
 }
 
-// What an older version of the program left: the file's name, a dot and
-// six letters or digits of a unique temporary name.
-bool IsOldTemporary(const std::string& entry, const std::string& name) {
-  if (entry.size() != name.size() + 7 || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.')
-    return false;
-  for (size_t i = name.size() + 1; i < entry.size(); ++i)
-    if (!std::isalnum(static_cast<unsigned char>(entry[i]))) return false;
+// Steps 2 to 4 of a commit, once every temporary is whole.
+bool RenameIntoPlace(int dir, const std::string& folder, const std::vector<FileWrite>& files, std::string& why) {
+  // 2. The marker: from here on the new files are the save. A single file
+  // needs none: its one rename is the commit.
+  const std::string marker = MarkerOf(files[0].name);
+  if (files.size() > 1) {
+    std::string markerText;
+    for (const FileWrite& f : files) markerText += f.name + "\n";
+    markerText += std::string(kMarkerEnd) + "\n";
+    if (!WriteAndSync(dir, folder, marker, std::vector<uint8_t>(markerText.begin(), markerText.end()), why)) {
+      ::unlinkat(dir, marker.c_str(), 0);
+      for (const FileWrite& f : files) ::unlinkat(dir, TemporaryOf(f.name).c_str(), 0);
+      return false;
+    }
+    ::fsync(dir);
+  }
+  // 3. The renames: each replaces the name, never what a link there points
+  // to. One that fails leaves the marker, so the next start tries again;
+  // the save is reported as failed all the same.
+  for (const FileWrite& f : files) {
+    if (::renameat(dir, TemporaryOf(f.name).c_str(), dir, f.name.c_str()) != 0) {
+      why = Reason("cannot replace", JoinPath(folder, f.name));
+      if (files.size() == 1) ::unlinkat(dir, TemporaryOf(f.name).c_str(), 0);
+      return false;
+    }
+  }
+  ::fsync(dir);
+  // 4. Done.
+  if (files.size() > 1) {
+    ::unlinkat(dir, marker.c_str(), 0);
+    ::fsync(dir);
+  }
   return true;
 }
 
@@ -181,78 +234,51 @@ bool IsOldTemporary(const std::string& entry, const std::string& name) {
 
 bool CommitFiles(const std::string& folder, const std::vector<FileWrite>& files, std::string& why) {
   if (files.empty()) return true;
-  // 1. Every file whole beside its old one.
-  std::string markerText;
-  for (size_t i = 0; i < files.size(); ++i) {
-    if (!WriteAndSync(TemporaryOf(folder, files[i].name), files[i].bytes, why)) {
-      for (size_t j = 0; j <= i; ++j) ::unlink(TemporaryOf(folder, files[j].name).c_str());
-      return false;
-    }
-    markerText += files[i].name + "\n";
-  }
-  // 2. The marker: from here on the new files are the save. A single file
-  // needs none: its one rename is the commit.
-  if (files.size() == 1) {
-    const std::string target = JoinPath(folder, files[0].name);
-    if (std::rename(TemporaryOf(folder, files[0].name).c_str(), target.c_str()) != 0) {
-      why = Reason("cannot replace", target);
-      ::unlink(TemporaryOf(folder, files[0].name).c_str());
-      return false;
-    }
-    SyncFolder(folder);
-    return true;
-  }
-  markerText += std::string(kMarkerEnd) + "\n";
-  const std::string marker = MarkerOf(folder, files[0].name);
-  if (!WriteAndSync(marker, std::vector<uint8_t>(markerText.begin(), markerText.end()), why)) {
-    ::unlink(marker.c_str());
-    for (const FileWrite& f : files) ::unlink(TemporaryOf(folder, f.name).c_str());
+  const int dir = OpenFolder(folder);
+  if (dir < 0) {
+    why = Reason("cannot open the folder", folder);
     return false;
   }
-  SyncFolder(folder);
-  // 3. The renames. One that fails leaves the marker, so the next start
-  // tries again; the save is reported as failed all the same.
-  for (const FileWrite& f : files) {
-    const std::string target = JoinPath(folder, f.name);
-    if (std::rename(TemporaryOf(folder, f.name).c_str(), target.c_str()) != 0) {
-      why = Reason("cannot replace", target);
-      return false;
-    }
+  // 1. Every file whole beside its old one.
+  bool written = true;
+  for (size_t i = 0; i < files.size() && written; ++i) {
+    written = WriteAndSync(dir, folder, TemporaryOf(files[i].name), files[i].bytes, why);
+    if (!written)
+      for (size_t j = 0; j <= i; ++j) ::unlinkat(dir, TemporaryOf(files[j].name).c_str(), 0);
   }
-  SyncFolder(folder);
-  // 4. Done.
-  ::unlink(marker.c_str());
-  SyncFolder(folder);
-  return true;
+  const bool committed = written && RenameIntoPlace(dir, folder, files, why);
+  ::close(dir);
+  return committed;
 }
 
 void RecoverFiles(const std::string& folder, const std::vector<std::string>& names) {
   if (names.empty()) return;
-  const std::string marker = MarkerOf(folder, names[0]);
+  const int dir = OpenFolder(folder);
+  if (dir < 0) return;  // no folder, no files to recover
+  // A single file is committed by its rename alone: it has no marker.
+  const bool marked = names.size() > 1;
+  const std::string marker = MarkerOf(names[0]);
   bool finished = true;
-  const std::vector<std::string> marked = MarkedNames(marker, names);
-  for (const std::string& name : marked) {
-    const std::string temporary = TemporaryOf(folder, name);
-    if (FileExists(temporary) && std::rename(temporary.c_str(), JoinPath(folder, name).c_str()) != 0)
-      finished = false;
+  const std::vector<std::string> toRename = marked ? MarkedNames(dir, marker, names) : std::vector<std::string>{};
+  for (const std::string& name : toRename) {
+    const std::string temporary = TemporaryOf(name);
+    if (IsPlainFile(dir, temporary) && ::renameat(dir, temporary.c_str(), dir, name.c_str()) != 0) finished = false;
   }
   // A rename that fails again keeps the marker and the temporaries for the
   // next start: removing them would leave old and new files mixed.
-  if (!finished) return;
-  // The renames must be on the disk before the marker that calls for them
-  // goes; with no complete marker there were none.
-  if (!marked.empty()) SyncFolder(folder);
-  ::unlink(marker.c_str());
-  // Whatever temporaries are left belong to a save that never committed.
-  std::error_code error;
-  std::vector<std::string> leftovers;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    const std::string entryName = entry.path().filename().string();
-    for (const std::string& name : names)
-      if (entryName == name + kTemporarySuffix || IsOldTemporary(entryName, name)) leftovers.push_back(entryName);
+  if (finished) {
+    // The renames must be on the disk before the marker that calls for them
+    // goes; with no complete marker there were none.
+    if (!toRename.empty()) ::fsync(dir);
+    // Only the names a save writes: anything else in the folder (a copy the
+    // player made, DGDP.dat.backup say) is the player's. A folder at one of
+    // these names goes when empty; a full one is left for the save to name.
+    bool removed = marked && RemoveEntry(dir, marker);
+    // Whatever temporaries are left belong to a save that never committed.
+    for (const std::string& name : names) removed = RemoveEntry(dir, TemporaryOf(name)) || removed;
+    if (removed) ::fsync(dir);
   }
-  for (const std::string& leftover : leftovers) ::unlink(JoinPath(folder, leftover).c_str());
-  if (!leftovers.empty()) SyncFolder(folder);
+  ::close(dir);
 }
 
 bool HoldFolder(const std::string& folder) {

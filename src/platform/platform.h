@@ -137,17 +137,20 @@ struct FileWrite {
   std::vector<uint8_t> bytes;
 };
 // Writes every file whole, or leaves every file as it was: each goes to a
-// temporary beside it, flushed to disk; then a commit marker (named after
-// the first file; a single file needs none) names them all; then each
-// temporary is renamed over its file and the marker is removed. A crash
-// before the marker is whole leaves the old files; after it, RecoverFiles
-// finishes the renames. False, with the reason in `why`, when the save did
-// not go through.
+// temporary beside it (its name and ".new"), flushed to disk; then a commit
+// marker (the first file's name and ".commit"; a single file needs none)
+// names them all; then each temporary is renamed over its file and the
+// marker is removed. A crash before the marker is whole leaves the old
+// files; after it, RecoverFiles finishes the renames. Nothing is written
+// through a link: whatever stands at a temporary's or the marker's name is
+// removed and the file made anew, and a saved file that is a link is
+// replaced by a plain file. False, with the reason in `why`, when the save
+// did not go through.
 bool CommitFiles(const std::string& folder, const std::vector<FileWrite>& files, std::string& why);
 // At start, before the files are read: finishes a commit of the files
 // named (the same list, in the same order) that a crash stopped after its
-// marker, and removes every temporary left of them (also those of older
-// versions of the program).
+// marker, then removes what stands at the temporaries' and the marker's
+// names, an empty folder included, and nothing else.
 void RecoverFiles(const std::string& folder, const std::vector<std::string>& names);
 // Holds `folder` for this process until it ends, so that one running copy
 // at a time uses the files there. False when another process holds it.

@@ -338,3 +338,22 @@ e2e_fail() {
   fi
   exit 1
 }
+
+# Fails unless the Data folder $1 holds the saved files whole, each a plain
+# file of its own (no link, no second name), and nothing a save leaves on its
+# way: no temporary, no commit marker. The scale file is looked at when
+# there is one.
+e2e_expect_saved_whole() {
+  local data=$1 entry name size got leftovers
+  for entry in DGDP.dat:484 DGDG.dat:52 DGDS.dat:288 scale.dat:4; do
+    name=${entry%%:*}
+    size=${entry##*:}
+    [ "$name" = scale.dat ] && [ ! -e "$data/$name" ] && [ ! -L "$data/$name" ] && continue
+    [ -f "$data/$name" ] && [ ! -L "$data/$name" ] || e2e_fail "Data/$name is not a plain file: $(ls -l "$data/$name" 2>&1)"
+    [ "$(stat -c %h "$data/$name")" = 1 ] || e2e_fail "Data/$name has another name besides"
+    got=$(stat -c %s "$data/$name")
+    [ "$got" = "$size" ] || e2e_fail "Data/$name is $got bytes, not $size"
+  done
+  leftovers=$(ls -A "$data" | grep -E '\.(new|commit)$')
+  [ -z "$leftovers" ] || e2e_fail "the save left behind: $leftovers"
+}
