@@ -260,16 +260,24 @@ TEST_F(FilesTest, ASavedFileThatIsALinkIsReadThenReplaced) {
   }
 }
 
-TEST_F(FilesTest, AFolderHeldElsewhereCannotBeHeld) {
-  EXPECT_TRUE(HoldFolder(In("missing")));  // nothing there to guard
+TEST_F(FilesTest, AFolderHeldElsewhereCannotBeHeldByAnyPath) {
+  std::string why;
+  // Nothing to hold is no hold at all: said, not taken for one.
+  EXPECT_EQ(HoldFolder(In("missing"), why), Hold::Failed);
+  EXPECT_NE(why.find("missing"), std::string::npos) << why;
+  WriteBytes(In("plain"), {1});
+  EXPECT_EQ(HoldFolder(In("plain"), why), Hold::Failed);
   // Another holder: an open of its own, as another process makes.
-  const int other = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  fs::create_directory(In("Data"));
+  fs::create_directory_symlink(In("Data"), In("Linked"));
+  const int other = ::open(In("Data").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-  EXPECT_FALSE(HoldFolder(folder.string()));
+  EXPECT_EQ(HoldFolder(In("Data"), why), Hold::HeldByAnother);
+  EXPECT_EQ(HoldFolder(In("Linked"), why), Hold::HeldByAnother) << "the same folder by a link";
   ::close(other);
-  EXPECT_TRUE(HoldFolder(folder.string()));
-  EXPECT_TRUE(HoldFolder(folder.string()));  // already held by this process
+  EXPECT_EQ(HoldFolder(In("Linked"), why), Hold::Taken);
+  EXPECT_EQ(HoldFolder(In("Linked"), why), Hold::Taken);  // already held by this process
 }
 
 // The headless backend ---------------------------------------------------------

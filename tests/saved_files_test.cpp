@@ -642,20 +642,34 @@ TEST_F(SavedFilesTest, AFailedSaveIsSaidAndEndsWithOne) {
 }
 
 // A second copy started on the same files says so and ends with 1 before it
-// touches anything: not even what a stopped save left is cleared.
+// touches anything: not even what a stopped save left is cleared. The files
+// are the Data folder's, whatever path leads to it.
 TEST_F(SavedFilesTest, ASecondRunningCopyIsRefusedAndChangesNothing) {
   AllowFreeRolls(41);
   const std::string folder = MakeTempProgramFolder("second");
   SetUpThirdScenarioOfBackAndForth();
   SaveFiles();
   WriteBytes(folder + "Data/DGDP.dat.new", {1, 2, 3});
+  std::filesystem::rename(folder + "Data", folder + "Elsewhere");
+  std::filesystem::create_directory_symlink(folder + "Elsewhere", folder + "Data");
   // The first copy, holding the folder as a running game does.
-  const int first = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  const int first = ::open((folder + "Elsewhere").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(first, 0);
   ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
-  EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(1), "already running");
+  EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(1), "already running on the saved files in .*Data");
   ::close(first);
   EXPECT_EQ(OtherFiles(folder + "Data/"), std::vector<std::string>{"DGDP.dat.new"});
   EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), EncodeGameRecord());
   EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), EncodePrefs());
+}
+
+// Files that cannot be claimed cannot be kept to one copy: the start says
+// why and ends with 1, rather than run as if they were claimed.
+TEST_F(SavedFilesTest, SavedFilesThatCannotBeClaimedEndTheStart) {
+  const std::string folder = MakeTempProgramFolder("unclaimed");
+  WriteBytes(folder + "Data", {1});  // a file where the folder should be
+  EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(1), "saved files cannot be claimed \\(cannot make the folder");
+  std::filesystem::remove(folder + "Data");
+  std::filesystem::create_directory_symlink(folder + "nowhere", folder + "Data");
+  EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(1), "saved files cannot be claimed");
 }

@@ -281,16 +281,20 @@ void RecoverFiles(const std::string& folder, const std::vector<std::string>& nam
   ::close(dir);
 }
 
-bool HoldFolder(const std::string& folder) {
+Hold HoldFolder(const std::string& folder, std::string& why) {
   static std::map<std::string, int> held;
-  if (held.count(folder) != 0) return true;
+  if (held.count(folder) != 0) return Hold::Taken;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return true;
+  if (fd < 0) {
+    why = Reason("cannot open the folder", folder);
+    return Hold::Failed;
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const bool takenByAnother = errno == EWOULDBLOCK;
+    why = takenByAnother ? "another copy of the game holds " + folder : Reason("cannot lock the folder", folder);
     ::close(fd);
-    return !takenByAnother;
+    return takenByAnother ? Hold::HeldByAnother : Hold::Failed;
   }
   held[folder] = fd;  // kept open: the hold ends with the process
-  return true;
+  return Hold::Taken;
 }

@@ -153,7 +153,11 @@ bool CommitFiles(const std::string& folder, const std::vector<FileWrite>& files,
 // names, an empty folder included, and nothing else.
 void RecoverFiles(const std::string& folder, const std::vector<std::string>& names);
 // Holds `folder` for this process until it ends, so that one running copy
-// at a time uses the files there. False when another process holds it.
-// Holding it again is allowed; a folder that cannot be opened is no reason
-// to refuse.
-bool HoldFolder(const std::string& folder);
+// at a time uses the files there, by whatever path it is reached (a link,
+// a bind mount). Holding it again is allowed.
+enum class Hold {
+  Taken,
+  HeldByAnother,  // another running process holds it
+  Failed,         // it cannot be held at all; the reason in `why`
+};
+Hold HoldFolder(const std::string& folder, std::string& why);

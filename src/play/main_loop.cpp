@@ -201,9 +201,16 @@ void StartProgram() {
   std::string unkept;
   if (!SavedFilesCanBeKept(unkept)) RefuseUnkeptGame(unkept);
   // One running copy per saved files: a second would overwrite the first's
-  // at exit. Said before anything is opened or changed.
-  if (!HoldSavedFiles()) {
-    std::fprintf(stderr, "gloamdeck: the game is already running from this folder\n");
+  // at exit. Said before anything is opened or changed. Files that cannot
+  // be claimed at all could not be kept to one copy either.
+  std::string why;
+  const Hold hold = HoldSavedFiles(why);
+  if (hold == Hold::HeldByAnother) {
+    std::fprintf(stderr, "gloamdeck: the game is already running on the saved files in %s\n", DataFolder().c_str());
+    ExitProcess(1);
+  }
+  if (hold == Hold::Failed) {
+    std::fprintf(stderr, "gloamdeck: the saved files cannot be claimed (%s)\n", why.c_str());
     ExitProcess(1);
   }
   UsePlayScreen();

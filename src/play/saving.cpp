@@ -96,9 +96,16 @@ void SaveAsPlayGoes() {
   }
 }
 
-// The Data folder may not be there yet (it is made at the first exit), so
-// the folder that holds it is claimed.
-bool HoldSavedFiles() { return HoldFolder(SavesFolder()); }
+// Data/ itself, made first when missing: the files are claimed wherever
+// they are reached from (a link to Data/, a bind mount).
+Hold HoldSavedFiles(std::string& why) {
+  const std::string folder = DataFolder();
+  if (!MakeFolder(folder)) {
+    why = "cannot make the folder " + folder;
+    return Hold::Failed;
+  }
+  return HoldFolder(folder, why);
+}
 
 bool SavedFilesCanBeKept(std::string& why) {
   const std::string saves = SavesFolder();
@@ -106,7 +113,8 @@ bool SavedFilesCanBeKept(std::string& why) {
     why = "no folder for saved games can be made in $XDG_DATA_HOME or $HOME";
     return false;
   }
-  // Data/ itself is made at the first exit; until then its parent decides.
+  // Data/ may not be there yet (holding the files makes it); until then its
+  // parent decides.
   const std::string data = DataFolder();
   const std::string needed = FolderExists(data) ? data : saves;
   if (!CanWriteIn(needed)) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 std::string DataFolder();  // SavesFolder() + "Data"; "" when there is no saves folder
 
 // Which files a load took. Each is judged on its own: taken when it is
@@ -27,9 +29,10 @@ bool SaveFiles(std::string* why = nullptr);
 // each pass of the play screen. A failure is said on standard error, and
 // the next call tries again.
 void SaveAsPlayGoes();
-// Claims the saved files for this run; false when another running copy of
-// the game has them.
-bool HoldSavedFiles();
+// Claims the saved files for this run: Hold::HeldByAnother when another
+// running copy of the game has them, Hold::Failed (the reason in `why`)
+// when they cannot be claimed at all.
+Hold HoldSavedFiles(std::string& why);
 // True when the saved files' folder can be had and written, so that what is
 // played can be kept; false, with the reason in `why`, when it cannot.
 bool SavedFilesCanBeKept(std::string& why);

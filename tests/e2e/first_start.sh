@@ -46,7 +46,10 @@ title_picture() {
 # --- First start ------------------------------------------------------------
 e2e_run_game
 e2e_await_window "$E2E_PLAY_TITLE" "no game window"
-[ ! -e "$E2E_GAME_DIR/Data" ] || e2e_fail "a Data folder appeared before anything was saved"
+# The start makes the Data folder, to hold it for this copy; nothing is
+# saved in it before the exit.
+[ -d "$E2E_GAME_DIR/Data" ] || e2e_fail "no Data folder made at the start"
+[ -z "$(ls -A "$E2E_GAME_DIR/Data")" ] || e2e_fail "something saved before the exit: $(ls -A "$E2E_GAME_DIR/Data")"
 
 # The title picture fills the window from its top left, and waits.
 title_picture || e2e_fail "the window does not show the title picture ($differ pixels differ)"
