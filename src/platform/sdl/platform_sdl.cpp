@@ -1,5 +1,7 @@
 // The real backend: one SDL window presented through its own surface (scaled
 // by sdl_scaler.cpp), SDL's clocks and the folders.
+#include <signal.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,23 @@ SDL_Window* window = nullptr;
 std::string windowTitle;
 std::vector<CanvasRect> changed;
 std::vector<SDL_Rect> changedRects;
+
+// SDL turns SIGTERM and SIGINT into a close request, so the game saves on
+// its way out. A hang-up (a closed terminal, a logout) is the same request.
+void OnHangUp(int) { ::raise(SIGTERM); }
+
+void CloseOnHangUp() {
+  struct sigaction current {};
+  // Ignored on purpose (nohup), or taken by someone else: left as it is.
+  if (::sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  // Only while SDL holds SIGTERM: otherwise raising it would kill the game.
+  if (::sigaction(SIGTERM, nullptr, &current) != 0 || current.sa_handler == SIG_DFL || current.sa_handler == SIG_IGN)
+    return;
+  struct sigaction hangUp {};
+  hangUp.sa_handler = OnHangUp;
+  sigemptyset(&hangUp.sa_mask);
+  ::sigaction(SIGHUP, &hangUp, nullptr);
+}
 
 }  // namespace
 
@@ -53,6 +72,7 @@ bool OpenWindow(const std::string& title) {
   // Smaller than the canvas would cut the picture off.
   SDL_SetWindowMinimumSize(window, kScreenWidth, kScreenHeight);
   SDL_StartTextInput();
+  CloseOnHangUp();
   return true;
 }
 
