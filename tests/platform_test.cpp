@@ -374,6 +374,21 @@ TEST_F(HeadlessTest, ACloseRequestIsSeenBehindOtherKeysWithoutTakingThem) {
   EXPECT_TRUE(CloseRequested()) << "once read it stays made";
 }
 
+TEST_F(HeadlessTest, AForgottenCloseRequestLeavesOnlyTheNextOneToBeSeen) {
+  QueueKey(kKeyClose);
+  QueueKey("a");
+  QueueKey(kKeyClose);
+  QueueKeyAt(500, kKeyClose);
+  EXPECT_EQ(ReadKey(), kKeyClose);
+  ForgetCloseRequest();
+  EXPECT_FALSE(CloseRequested()) << "the requests made so far are answered";
+  EXPECT_EQ(ReadKey(), "a");
+  EXPECT_EQ(ReadKey(), "");
+  AdvanceClockMs(500);
+  EXPECT_TRUE(CloseRequested()) << "a request made afterwards is a new one";
+  EXPECT_EQ(ReadKey(), kKeyClose);
+}
+
 TEST_F(HeadlessTest, AWaitThatNoScriptedInputCanEndStopsTheProgram) {
   EXPECT_DEATH(WaitForEvent(kNoDeadline), "no scripted input");
 }

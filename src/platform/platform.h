@@ -83,6 +83,9 @@ void WaitForEvent(uint64_t deadlineMs);
 bool InputWaiting();
 // True once the window has been asked to close; takes nothing from the keys.
 bool CloseRequested();
+// The close requests made so far are answered (the game is on its way out):
+// from now on only a new one is seen, so a last notice can wait for it.
+void ForgetCloseRequest();
 
 // For a loop that reads one key and the mouse once a pass: the next pass
 // comes at once while input waits, else at the next event or the deadline.

@@ -295,6 +295,9 @@ bool ShutDown() {
   if (!saved) {
     // Everything played since the start would be lost without a word.
     std::fprintf(stderr, "gloamdeck: the game could not be saved (%s)\n", why.c_str());
+    // A close request brought the game here: the notice must wait for the
+    // player's OK, or for a second request, not end on the first.
+    ForgetCloseRequest();
     ShowNotice("Not saved", "The game could not be saved: " + why + ".");
   }
   FreeTiles();

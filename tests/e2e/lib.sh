@@ -292,10 +292,12 @@ e2e_expect_margins() {
 
 # Waits up to 10 seconds for the game's question panel in window $1: its
 # slate frame at (56, 176), black inside, and its title written in yellow.
-# The last screenshot is left in $E2E_TMP/panel.png.
+# The last screenshot is left in $E2E_TMP/panel.png. Fails at once when the
+# game has ended (a screenshot of a window gone can hang).
 e2e_wait_question() {
   local shot="$E2E_TMP/panel.png" i
   for i in $(seq 40); do
+    e2e_game_running || return 1
     e2e_screenshot "$1" "$shot"
     if [ "$(e2e_pixel "$shot" 56 176)" = 708090 ] && [ "$(e2e_pixel "$shot" 57 177)" = 000000 ] &&
        convert "$shot" -crop 56x8+68+184 +repage -format %c histogram:info: | grep -qi 'FFFF00'; then

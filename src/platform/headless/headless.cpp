@@ -194,6 +194,14 @@ bool CloseRequested() {
 
 bool SavesAsPlayGoes() { return State().savesAsPlayGoes; }
 
+void ForgetCloseRequest() {
+  auto& state = State();
+  state.closeRead = false;
+  // Those pressed by now are answered; those scripted for later still come.
+  std::erase_if(state.keys,
+                [&](const ScriptedKey& key) { return key.text == kKeyClose && key.atMs <= state.clockMs; });
+}
+
 [[noreturn]] void ExitProcess(int code) { std::exit(code); }
 
 std::string ProgramFolder() { return State().programFolder; }

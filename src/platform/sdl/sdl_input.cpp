@@ -176,3 +176,11 @@ bool CloseRequested() {
   if (GameWindow() != nullptr) PumpEvents();
   return closeArrived;
 }
+
+void ForgetCloseRequest() {
+  // Requests already on their way were made before the game answered them.
+  if (GameWindow() != nullptr) PumpEvents();
+  closeRequested = false;
+  closeArrived = false;
+  keys.erase(std::remove(keys.begin(), keys.end(), kKeyClose), keys.end());
+}

@@ -180,3 +180,4 @@ bool InputWaiting() { return !keys.empty() || !mice.empty(); }
 
 // A page is closed without asking it: there is never a close request.
 bool CloseRequested() { return false; }
+void ForgetCloseRequest() {}
