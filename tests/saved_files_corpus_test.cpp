@@ -1,13 +1,16 @@
-// Replays the saved-files fuzzer's corpus and every input it ever stopped on,
-// through the same checks the fuzzer makes and through LoadSavedFiles itself.
+// Replays the corpora of the saved-files fuzzer and of the statistics and
+// scale fuzzer, which hold every input they stopped on, through the same
+// checks the fuzzers make and through the loaders themselves.
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "../fuzz/saved_files_check.h"
+#include "../fuzz/statistics_scale_check.h"
 #include "platform/platform.h"
 #include "play/saving.h"
+#include "play/scale_file.h"
 #include "save/saved_files.h"
 #include "test_support.h"
 
@@ -58,6 +61,29 @@ bool Replay(const fs::path& path) {
   return taken.game && taken.settings;
 }
 
+// The statistics and scale files. Returns whether each was taken.
+std::pair<bool, bool> ReplayStatisticsAndScale(const fs::path& path) {
+  const Bytes input = ReadBytes(path);
+  bool statisticsTaken = false;
+  int scale = 0;
+  EXPECT_EQ(statistics_scale_check::CheckInput(input.data(), input.size(), &statisticsTaken, &scale), "") << path;
+
+  // The same files on disk: the start takes exactly what the decoders take.
+  Bytes statisticsBytes;
+  Bytes scaleBytes;
+  statistics_scale_check::SplitInput(input.data(), input.size(), statisticsBytes, scaleBytes);
+  const std::string folder = MakeTempProgramFolder("corpus");
+  MakeFolder(DataFolder());
+  WriteBytes(StatisticsFilePath(), statisticsBytes);
+  WriteBytes(ScaleFilePath(), scaleBytes);
+  statistics = statistics_scale_check::Sentinel();
+  LoadSavedFiles();
+  EXPECT_EQ(EncodeStatisticsFrom(statistics), statisticsTaken ? statisticsBytes : EncodeStatisticsFrom({})) << path;
+  EXPECT_EQ(LoadScaleFile(), scale) << path;
+  fs::remove_all(folder);
+  return {statisticsTaken, scale != 0};
+}
+
 }  // namespace
 
 TEST_F(SavedFilesCorpusTest, TheCorpusReplaysCleanly) {
@@ -70,8 +96,19 @@ TEST_F(SavedFilesCorpusTest, TheCorpusReplaysCleanly) {
   EXPECT_LT(taken, static_cast<int>(inputs.size()));
 }
 
-TEST_F(SavedFilesCorpusTest, EveryInputTheFuzzerStoppedOnReplaysCleanly) {
-  const std::vector<fs::path> inputs = Inputs(FuzzFolder() / "regressions");
-  if (inputs.empty()) GTEST_SKIP() << "the fuzzer has stopped on nothing yet";
-  for (const fs::path& input : inputs) Replay(input);
+TEST_F(SavedFilesCorpusTest, TheStatisticsAndScaleCorpusReplaysCleanly) {
+  const std::vector<fs::path> inputs = Inputs(FuzzFolder() / "statistics_scale_corpus");
+  ASSERT_FALSE(inputs.empty()) << "no corpus under " << FuzzFolder();
+  int statisticsTaken = 0;
+  int scalesTaken = 0;
+  for (const fs::path& input : inputs) {
+    const auto [statisticsWere, scaleWas] = ReplayStatisticsAndScale(input);
+    statisticsTaken += statisticsWere ? 1 : 0;
+    scalesTaken += scaleWas ? 1 : 0;
+  }
+  // Both sides of each check are exercised.
+  EXPECT_GT(statisticsTaken, 0);
+  EXPECT_LT(statisticsTaken, static_cast<int>(inputs.size()));
+  EXPECT_GT(scalesTaken, 0);
+  EXPECT_LT(scalesTaken, static_cast<int>(inputs.size()));
 }
