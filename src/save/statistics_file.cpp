@@ -44,8 +44,15 @@ bool RecordIsValid(const StatisticsRecord& record) {
     if (!EntryIsValid(s)) return false;
   if (!InRange(record.currentEntry, -1, kStatisticsEntries - 1)) return false;
   if ((record.currentFlags & ~kAllGameFlags) != 0) return false;
-  // An entry is named exactly when the game in hand has been counted.
-  return (record.currentEntry != -1) == ((record.currentFlags & kGameCounted) != 0);
+  // An entry is named exactly when the game in hand has been counted, and
+  // nothing is noted of a game not counted.
+  if (record.currentEntry == -1) return record.currentFlags == 0;
+  if ((record.currentFlags & kGameCounted) == 0) return false;
+  // The game in hand is among the entry's games played, and among its wins
+  // once won: so winning it later keeps the wins within the games played.
+  const GameStatistics& current = record.entries[record.currentEntry];
+  if (record.currentFlags & kGameWon) return current.won >= 1;
+  return current.won < current.played || current.played == INT32_MAX;
 }
 
 }  // namespace
