@@ -1,6 +1,11 @@
 // Showing the 408x488 canvas in a window of any size at a whole-number scale.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -72,6 +77,61 @@ TEST(WindowScaleTest, SteppedScaleStaysWithinOneAndWhatFits) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SteppedScale(c.scale, c.step, c.most), c.result) << c.scale << " " << c.step << " " << c.most;
+  }
+}
+
+// Every scale against a plain reference, pixel by pixel: inside the scaled
+// rectangle each target pixel is the canvas pixel under it, and nothing
+// else is touched (margins, the rest of the picture, the row padding).
+TEST(WindowScaleTest, ScaleIntoGivesEachTargetPixelTheCanvasPixelUnderIt) {
+  Image canvas = MakeImage(kScreenWidth, kScreenHeight);
+  for (size_t i = 0; i < canvas.pixels.size(); ++i) canvas.pixels[i] = static_cast<uint32_t>(i * 2654435761u);
+  constexpr uint32_t kUntouched = 0x12345678;
+  struct Case {
+    int scale, left, top, width, height;  // the view and the target's size
+    CanvasRect from;
+  };
+  std::vector<Case> cases;
+  for (int scale = 1; scale <= kMostScale; ++scale) {
+    const int w = kScreenWidth * scale, h = kScreenHeight * scale;
+    cases.push_back({scale, 0, 0, w, h, {0, 0, kScreenWidth, kScreenHeight}});           // exactly the window
+    cases.push_back({scale, 5, 7, w + 11, h + 9, {8, 40, 32, 24}});                       // one square, in margins
+    cases.push_back({scale, 5, 7, w + 11, h + 9, {400, 480, 8, 8}});                      // the last cell
+    cases.push_back({scale, 3, 2, 3 + w - scale - 1, 2 + h - 2, {0, 0, kScreenWidth, kScreenHeight}});  // cut off
+  }
+  cases.push_back({1, 0, 0, 300, 200, {200, 100, 208, 388}});  // a window smaller than the canvas
+  cases.push_back({1, 0, 0, 300, 200, {320, 240, 8, 8}});      // wholly outside it
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.scale << "x, from " << c.from.x << "," << c.from.y << " into " << c.width
+                                      << "x" << c.height);
+    const int pitch = c.width + 13;
+    std::vector<uint32_t> pixels(static_cast<size_t>(pitch) * c.height, kUntouched);
+    const PixelTarget target = {pixels.data(), pitch, c.width, c.height};
+    const CanvasRect to = ScaleInto(canvas, c.from, {c.scale, c.left, c.top}, target);
+    int written = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < pitch; ++x) {
+        const int canvasX = x < c.width && x >= c.left ? (x - c.left) / c.scale : -1;
+        const int canvasY = y >= c.top ? (y - c.top) / c.scale : -1;
+        const bool inside = canvasX >= c.from.x && canvasX < c.from.x + c.from.w && canvasY >= c.from.y &&
+                            canvasY < c.from.y + c.from.h;
+        const size_t under = static_cast<size_t>(canvasY) * kScreenWidth + canvasX;
+        const uint32_t want = inside ? canvas.pixels[under] : kUntouched;
+        const uint32_t got = pixels[static_cast<size_t>(y) * pitch + x];
+        if (got != want) {
+          ADD_FAILURE() << "pixel " << x << "," << y << " is " << std::hex << got << ", not " << want;
+          return;
+        }
+        written += inside ? 1 : 0;
+      }
+    }
+    // The rectangle reported is the one written.
+    EXPECT_EQ(to.w * to.h, written);
+    if (written > 0) {
+      EXPECT_EQ(to.x, c.left + c.from.x * c.scale);
+      EXPECT_EQ(to.y, c.top + c.from.y * c.scale);
+      EXPECT_EQ(to.w, std::min(c.from.w * c.scale, c.width - to.x));
+    }
   }
 }
 

@@ -1,8 +1,13 @@
 // The arithmetic of showing the 408x488 canvas in a window of any size at a
-// whole-number scale: which scale fits, where the picture sits, and which
-// canvas pixel lies under a window position. No SDL here, so tests can
-// check it.
+// whole-number scale: which scale fits, where the picture sits, which
+// canvas pixel lies under a window position, and the scaled pixels
+// themselves. No SDL here, so tests can check it.
 #pragma once
+
+#include <cstdint>
+
+struct CanvasRect;
+struct Image;
 
 constexpr int kMostScale = 4;
 
@@ -27,3 +32,18 @@ bool WindowToCanvas(const ScaledView& view, int x, int y, int& canvasX, int& can
 // One step up or down (or back to 1 for a step of 0), kept within 1 and
 // `most`; `most` below 1 counts as 1.
 int SteppedScale(int scale, int step, int most);
+
+// 32-bit pixels to scale into, such as a window's surface: `pitch` pixels
+// from the start of one row to the next.
+struct PixelTarget {
+  uint32_t* pixels = nullptr;
+  int pitch = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Copies canvas rectangle `from` (within the canvas) into `target` as
+// `view` shows it, each canvas pixel a view.scale by view.scale block,
+// cut off at the target's edges. Returns the target rectangle written
+// (empty when nothing of it lies inside).
+CanvasRect ScaleInto(const Image& canvas, const CanvasRect& from, const ScaledView& view, const PixelTarget& target);

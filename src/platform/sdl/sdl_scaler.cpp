@@ -2,7 +2,6 @@
 // pixels, centred, the margins in the game's background colour; the keys
 // that change the scale; and the way back from window to canvas pixels.
 #include <algorithm>
-#include <cstring>
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -41,66 +40,40 @@ int DisplayFit() {
   return FittingScale(usable.w, usable.h);
 }
 
-// The canvas rectangle `from` at the shown scale, clipped to the surface.
-SDL_Rect InWindow(const SDL_Rect& from, const SDL_Surface* surface) {
-  SDL_Rect to = {shown.left + from.x * shown.scale, shown.top + from.y * shown.scale, from.w * shown.scale,
-                 from.h * shown.scale};
-  to.w = std::max(0, std::min(to.w, surface->w - to.x));
-  to.h = std::max(0, std::min(to.h, surface->h - to.y));
-  return to;
-}
-
-// Each canvas pixel becomes a scale x scale block: one row is widened, and
-// copied down for the rest of its block.
-void CopyPlain(const SDL_Rect& from, SDL_Surface* surface) {
-  const Image& canvas = Canvas();
-  const SDL_Rect to = InWindow(from, surface);
-  if (to.w == 0 || to.h == 0) return;
-  const int scale = shown.scale;
-  auto* base = static_cast<uint8_t*>(surface->pixels);
-  for (int row = 0; row < to.h; row += scale) {
-    const int canvasY = from.y + row / scale;
-    const uint32_t* source = canvas.pixels.data() + static_cast<size_t>(canvasY) * canvas.width + from.x;
-    auto* first = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(to.y + row) * surface->pitch) + to.x;
-    if (scale == 1) {
-      std::memcpy(first, source, sizeof(uint32_t) * to.w);
-      continue;
-    }
-    // Whole blocks, then the part of one a narrower surface cuts off.
-    int x = 0;
-    for (const uint32_t* pixel = source; x + scale <= to.w; ++pixel, x += scale) std::fill_n(first + x, scale, *pixel);
-    if (x < to.w) std::fill_n(first + x, to.w - x, source[x / scale]);
-    for (int copy = 1; copy < scale && row + copy < to.h; ++copy) {
-      std::memcpy(base + static_cast<size_t>(to.y + row + copy) * surface->pitch + sizeof(uint32_t) * to.x, first,
-                  sizeof(uint32_t) * to.w);
-    }
-  }
+// Scales the canvas rectangle `from` straight into the surface's pixels and
+// returns the window rectangle it covers.
+SDL_Rect CopyPlain(const SDL_Rect& from, SDL_Surface* surface) {
+  const int pitch = surface->pitch / static_cast<int>(sizeof(uint32_t));
+  const PixelTarget target = {static_cast<uint32_t*>(surface->pixels), pitch, surface->w, surface->h};
+  const CanvasRect to = ScaleInto(Canvas(), {from.x, from.y, from.w, from.h}, shown, target);
+  return {to.x, to.y, to.w, to.h};
 }
 
 // Some other surface format: SDL converts while it stretches (nearest
 // neighbour, SDL's default for surfaces).
-void CopyConverted(const SDL_Rect& from, SDL_Surface* surface) {
+SDL_Rect CopyConverted(const SDL_Rect& from, SDL_Surface* surface) {
   const Image& canvas = Canvas();
+  SDL_Rect to = {shown.left + from.x * shown.scale, shown.top + from.y * shown.scale, from.w * shown.scale,
+                 from.h * shown.scale};
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
       const_cast<uint32_t*>(canvas.pixels.data()), canvas.width, canvas.height, 32,
       canvas.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
-  if (source == nullptr) return;
+  if (source == nullptr) return {to.x, to.y, 0, 0};
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_Rect part = from;
-  SDL_Rect to = {shown.left + from.x * shown.scale, shown.top + from.y * shown.scale, from.w * shown.scale,
-                 from.h * shown.scale};
-  SDL_BlitScaled(source, &part, surface, &to);
+  SDL_BlitScaled(source, &part, surface, &to);  // leaves `to` clipped to the surface
   SDL_FreeSurface(source);
+  return to;
 }
 
-void CopyScaled(const SDL_Rect& from, SDL_Surface* surface) {
-  if (IsPlainArgb(surface)) {
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    CopyPlain(from, surface);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  } else {
-    CopyConverted(from, surface);
-  }
+// The window rectangle the scaled canvas rectangle covers, clipped to the
+// surface; empty when nothing was copied.
+SDL_Rect CopyScaled(const SDL_Rect& from, SDL_Surface* surface) {
+  if (!IsPlainArgb(surface)) return CopyConverted(from, surface);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return {0, 0, 0, 0};
+  const SDL_Rect to = CopyPlain(from, surface);
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return to;
 }
 
 // A canvas rectangle clipped to the canvas.
@@ -111,6 +84,13 @@ SDL_Rect OnCanvas(const SDL_Rect& rect) {
   return clipped;
 }
 
+bool IsLaidOut(const SDL_Surface* surface) {
+  return surface == laidOutOn && surface->w == laidOutWidth && surface->h == laidOutHeight;
+}
+
+// Places the picture on a new surface and fills what it leaves around it:
+// the picture's own pixels come with the copy that follows, so they are
+// written once.
 void LayOut(SDL_Surface* surface) {
   shown = CentredView(surface->w, surface->h);
   laidOutOn = surface;
@@ -118,8 +98,19 @@ void LayOut(SDL_Surface* surface) {
   laidOutHeight = surface->h;
   const Uint32 margin = SDL_MapRGB(surface->format, (marginColour >> 16) & 0xFF, (marginColour >> 8) & 0xFF,
                                    marginColour & 0xFF);
-  SDL_FillRect(surface, nullptr, margin);
+  const int right = shown.left + kScreenWidth * shown.scale;
+  const int bottom = shown.top + kScreenHeight * shown.scale;
+  const SDL_Rect margins[] = {
+      {0, 0, surface->w, shown.top},                              // above
+      {0, bottom, surface->w, surface->h - bottom},               // below
+      {0, shown.top, shown.left, bottom - shown.top},             // left
+      {right, shown.top, surface->w - right, bottom - shown.top},  // right
+  };
+  for (const SDL_Rect& m : margins) {
+    if (m.w > 0 && m.h > 0) SDL_FillRect(surface, &m, margin);
+  }
 }
+
 
 void GiveWindowScale(int scale) {
   givenWidth = kScreenWidth * scale;
@@ -181,7 +172,7 @@ void PresentScaled(const SDL_Rect* canvasRects, int count) {
   if (window == nullptr) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
-  if (surface != laidOutOn || surface->w != laidOutWidth || surface->h != laidOutHeight) {
+  if (!IsLaidOut(surface)) {
     LayOut(surface);
     CopyScaled({0, 0, kScreenWidth, kScreenHeight}, surface);
     SDL_UpdateWindowSurface(window);
@@ -193,9 +184,10 @@ void PresentScaled(const SDL_Rect* canvasRects, int count) {
   for (int i = 0; i < count; ++i) {
     const SDL_Rect from = OnCanvas(canvasRects[i]);
     if (from.w == 0 || from.h == 0) continue;
-    CopyScaled(from, surface);
+    const SDL_Rect to = CopyScaled(from, surface);
+    if (to.w == 0 || to.h == 0) continue;
     if (used < kMostRects) {
-      changed[used++] = InWindow(from, surface);
+      changed[used++] = to;
     } else {
       changed[kMostRects - 1] = {0, 0, surface->w, surface->h};  // too many: the whole window
     }
@@ -210,7 +202,7 @@ void RefreshWindow() {
   if (surface == nullptr) return;
   // The surface still holds the last frame presented, which is what to show
   // (the canvas may be half way through a batch); a new one has nothing yet.
-  if (surface == laidOutOn && surface->w == laidOutWidth && surface->h == laidOutHeight) {
+  if (IsLaidOut(surface)) {
     SDL_UpdateWindowSurface(window);
     return;
   }
