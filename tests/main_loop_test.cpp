@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "build_info.h"
+#include "platform/canvas.h"
 #include "view/buttons.h"
 #include "play/main_loop.h"
 #include "play/messages.h"
@@ -243,6 +246,44 @@ TEST_F(MainLoopTest, DefaultSettings) {
   EXPECT_EQ(prefs.chosenScenario, 0);
   EXPECT_EQ(prefs.chosenCampaign, 0);
   EXPECT_EQ(prefs.autoplayFlags, 0u);
+}
+
+// A first start, with the build's pictures beside the program: the title
+// picture is the first frame presented and shows alone until the wait ends.
+TEST_F(MainLoopTest, TheTitlePictureIsTheFirstFrameAndShowsAloneThroughItsWait) {
+  std::filesystem::copy("gfx", folder + "gfx", std::filesystem::copy_options::recursive);
+  Image title;
+  ASSERT_TRUE(LoadBmp(folder + "gfx/dtitle.bmp", title));
+  static std::vector<Image> frames;
+  frames.clear();
+  SetPresentHook([](const Image& frame) { frames.push_back(frame); });
+  QueueKey("x");        // ends the title's wait; without one the hero's name would take it
+  QueueKey(kKeyEnter);  // starts the Intro campaign
+  QueueKey(" ");        // its story page
+  StartProgram();
+  SetPresentHook(nullptr);
+  ASSERT_GE(frames.size(), 2u);
+  EXPECT_EQ(frames[0].pixels, title.pixels) << "the first frame is the whole title picture";
+  EXPECT_NE(frames[1].pixels, title.pixels) << "the title is presented once";
+  EXPECT_EQ(QueuedKeysLeft(), 0);
+  EXPECT_STREQ(game.heroName, "Alistair") << "the title waited for its key";
+  EXPECT_EQ(WindowTitle(), std::string("Gloamdeck ") + GLOAMDECK_VERSION) << "on the play screen";
+}
+
+// The strips are read while the title shows: a broken one still stops the
+// start, naming the file, before any screen is played or anything saved.
+TEST_F(MainLoopTest, ABrokenStripStopsTheStartOnceTheTitleIsUp) {
+  std::filesystem::copy("gfx", folder + "gfx", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(folder + "gfx/dtiles2.bmp");
+  EXPECT_EXIT(
+      {
+        SetPresentHook([](const Image&) { std::fputs("frame presented\n", stderr); });
+        StartProgram();
+      },
+      ::testing::ExitedWithCode(1), "^frame presented\ngloamdeck: [^\n]*gfx/dtiles2[.]bmp: the file is missing\n$");
+  // The start holds Data/ from the first, but writes nothing into it.
+  EXPECT_TRUE(!std::filesystem::exists(folder + "Data") || std::filesystem::is_empty(folder + "Data"))
+      << "nothing saved";
 }
 
 }  // namespace

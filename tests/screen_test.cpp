@@ -221,26 +221,26 @@ TEST_F(ScreenTest, LoadTilesCutsTheStripsCellByCell) {
   std::filesystem::remove_all(folder);
 }
 
-TEST_F(ScreenTest, TitlePictureIsDrawnAndTheWaitStillTakesPlaceWithoutIt) {
+TEST_F(ScreenTest, TitlePictureIsOneFrameOverTheClearedWindowOrTheClearedWindowAlone) {
   std::string folder = MakeTempProgramFolder("title");
   std::filesystem::create_directories(folder + "gfx");
   WriteStrip(folder + "gfx/dtitle.bmp", 2, 5);
   FillScreen(kYellow);
   int before = PresentCount();
-  QueueKey("x");
   ShowTitlePicture();
-  EXPECT_EQ(QueuedKeysLeft(), 0) << "any key ends the wait";
+  EXPECT_EQ(PresentCount() - before, 1);
   EXPECT_EQ(Pixel(0, 0), CellColour(1, 5));
   EXPECT_EQ(Pixel(63, 31), CellColour(2, 5));
-  EXPECT_EQ(Pixel(64, 0), kYellow);
-  EXPECT_GT(PresentCount(), before);
+  EXPECT_EQ(Pixel(64, 0), kBackground) << "beside a small picture the window is cleared";
+  EXPECT_EQ(Pixel(0, 32), kBackground);
 
   std::filesystem::remove(folder + "gfx/dtitle.bmp");
   FillScreen(kYellow);
-  uint64_t start = VirtualMs();
-  ShowTitlePicture();  // no picture: only the 15-second wait
-  EXPECT_GT(VirtualMs() - start, 15000u);
-  EXPECT_EQ(Pixel(0, 0), kYellow);
+  before = PresentCount();
+  ShowTitlePicture();  // no picture: skipped, over the cleared window
+  EXPECT_EQ(PresentCount() - before, 1);
+  EXPECT_EQ(Pixel(0, 0), kBackground);
+  EXPECT_EQ(Pixel(kScreenWidth - 1, kScreenHeight - 1), kBackground);
   SetProgramFolder("./");
   std::filesystem::remove_all(folder);
 }

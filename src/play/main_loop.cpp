@@ -141,8 +141,11 @@ void ReplayGame() {
 }
 
 void ShowTitlePicture() {
+  // One batch, so the window never shows the cleared one before the picture.
+  LockScreen();
+  ClearScreen();
   DrawTitlePicture();
-  WaitForContinue("");
+  UnlockScreen();
 }
 
 namespace {
@@ -218,26 +221,24 @@ void StartProgram() {
   SeedRandomFromClock();
   SetMarginColour(kBackground);
   SetWindowScale(LoadScaleFile());
-  // Checked before any window opens: a game without its pictures would show
-  // magenta squares, so it says which file is wrong and stops instead.
-  std::vector<std::string> problems = LoadTiles();
-  if (!problems.empty()) {
-    for (const std::string& problem : problems) std::fprintf(stderr, "gloamdeck: %s\n", problem.c_str());
-    ExitProcess(1);
-  }
   if (!OpenWindow(kPlayTitle)) {
     // Without a window there is nothing to play on; say so rather than wait
     // forever for input that cannot come.
     std::fprintf(stderr, "gloamdeck: cannot open the game window (is a display available?)\n");
     ExitProcess(1);
   }
-  ShowWindowIcon();
-  // Presented, so that without a title picture its wait shows the cleared
-  // window rather than one never drawn.
-  LockScreen();
-  ClearScreen();
-  UnlockScreen();
+  // The title first, as soon as the window is there; what it does not need
+  // waits until it shows.
   ShowTitlePicture();
+  ShowWindowIcon();
+  // Cut before anything draws with them: a game without its pictures would
+  // show magenta squares, so it says which file is wrong and stops instead.
+  std::vector<std::string> problems = LoadTiles();
+  if (!problems.empty()) {
+    for (const std::string& problem : problems) std::fprintf(stderr, "gloamdeck: %s\n", problem.c_str());
+    ExitProcess(1);
+  }
+  WaitForContinue("");
   pressedTarget = -1;
   SettleLoadedFiles(LoadSavedFiles());
   if (prefs.currentScreen == Screen::SelectGame) RunSelectGameScreen();

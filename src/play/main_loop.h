@@ -5,7 +5,9 @@
 #include "play/saving.h"
 
 void StartProgram();
-// The title picture, then the wait for the player (at most 15 seconds).
+// The first frame of a run: the title picture over the cleared window, or
+// the cleared window alone when there is no picture. The start waits for
+// the player (at most 15 seconds) after it.
 void ShowTitlePicture();
 // What the start makes of the files LoadSavedFiles took (or did not).
 void SettleLoadedFiles(const LoadedFiles& loaded);

@@ -19,6 +19,7 @@
 
 #include "build_info.h"
 #include "play/main_loop.h"
+#include "play/messages.h"
 #include "play/presentation.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
@@ -102,12 +103,10 @@ void PlayFromTheStart(const std::filesystem::path& folder) {
   SetSavesAsPlayGoes(true);
   SetPresentHook(KeepFrame);
   SeedRandom(kPageClockMs * 1000000);
-  if (!LoadTiles().empty()) std::exit(1);
   OpenWindow("Gloamdeck " GLOAMDECK_VERSION);
-  LockScreen();
-  ClearScreen();
-  UnlockScreen();
   ShowTitlePicture();
+  if (!LoadTiles().empty()) std::exit(1);
+  WaitForContinue("");
   SettleLoadedFiles(LoadSavedFiles());
   if (prefs.currentScreen == Screen::SelectGame) RunSelectGameScreen();
   EnterPlayScreen();

@@ -111,6 +111,34 @@ void LayOut(SDL_Surface* surface) {
   }
 }
 
+int DropExposure(void* window, SDL_Event* event) {
+  return event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+                 event->window.windowID == SDL_GetWindowID(static_cast<SDL_Window*>(window))
+             ? 0
+             : 1;
+}
+
+// Sends the whole window surface. The exposures already heard of are
+// reports from before it, which the server carries out ahead of this
+// picture: it answers them, and they are dropped. Only an exposure heard
+// of later means that the window lost pixels since.
+void UpdateWholeWindow(SDL_Window* window) {
+  SDL_UpdateWindowSurface(window);
+  SDL_FilterEvents(DropExposure, window);
+}
+
+// The whole picture on a surface of its own size: after the window opened
+// or changed size, or its margins changed colour.
+void PresentWhole(SDL_Window* window) {
+  // Whatever the server has reported so far, heard of now, so that this
+  // picture answers it (a change of size heard of here makes a new surface).
+  SDL_PumpEvents();
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;
+  LayOut(surface);
+  CopyScaled({0, 0, kScreenWidth, kScreenHeight}, surface);
+  UpdateWholeWindow(window);
+}
 
 void GiveWindowScale(int scale) {
   givenWidth = kScreenWidth * scale;
@@ -173,9 +201,7 @@ void PresentScaled(const SDL_Rect* canvasRects, int count) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
   if (!IsLaidOut(surface)) {
-    LayOut(surface);
-    CopyScaled({0, 0, kScreenWidth, kScreenHeight}, surface);
-    SDL_UpdateWindowSurface(window);
+    PresentWhole(window);
     return;
   }
   constexpr int kMostRects = 64;
@@ -203,11 +229,11 @@ void RefreshWindow() {
   // The surface still holds the last frame presented, which is what to show
   // (the canvas may be half way through a batch); a new one has nothing yet.
   if (IsLaidOut(surface)) {
-    SDL_UpdateWindowSurface(window);
-    return;
+    SDL_PumpEvents();
+    UpdateWholeWindow(window);
+  } else {
+    PresentWhole(window);
   }
-  const SDL_Rect whole = {0, 0, kScreenWidth, kScreenHeight};
-  PresentScaled(&whole, 1);
 }
 
 bool TakeScaleKey(const SDL_KeyboardEvent& key) {
