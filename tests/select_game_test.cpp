@@ -191,6 +191,48 @@ TEST_F(SelectGameTest, CursorBlinksEvery280Milliseconds) {
   }
 }
 
+// After 10 s without a key or click the cursor shows steadily and the screen
+// presents nothing more; the next key starts the blink again. Phases change
+// at 280 ms steps: the 35th, at 9800 ms, turns it grey, and the next, at
+// 10080 ms, brings it back to yellow and stops.
+TEST_F(SelectGameTest, CursorStopsBlinkingAfterTenSecondsWithoutInput) {
+  struct Case {
+    std::vector<std::pair<uint64_t, std::string>> keys;  // after the screen opened; Enter last
+    int cursorAt;                                        // the name's length
+    uint32_t colour;
+    int presents;
+    uint64_t clickAtMs = 0;  // a click on the list's chosen row, when not 0
+  };
+  const Case cases[] = {
+      {{{10079, kKeyEnter}}, 8, kDimGrey, 2 + 35},
+      {{{10081, kKeyEnter}}, 8, kYellow, 2 + 36},
+      {{{600000, kKeyEnter}}, 8, kYellow, 2 + 36},  // then idle for good
+      // A letter at 20 s is drawn and starts the blink: grey 280 ms later.
+      {{{20000, "a"}, {20279, kKeyEnter}}, 9, kYellow, 2 + 36 + 1},
+      {{{20000, "a"}, {20281, kKeyEnter}}, 9, kDimGrey, 2 + 36 + 2},
+      // Arrows are input too, though they take no part in the blink.
+      {{{5000, kKeyDown}, {15079, kKeyEnter}}, 8, kDimGrey, 2 + 1 + 53},
+      // So is a click, here one that changes nothing but the pressed look.
+      {{{20281, kKeyEnter}}, 8, kDimGrey, 2 + 36 + 2 + 1, 20000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.back().first);
+    StartCase();
+    AllowFreeRolls(7);
+    prefs.autoplayFlags |= kSwitchSkipText;
+    const uint64_t opened = VirtualMs();
+    for (const auto& [atMs, key] : c.keys) QueueKeyAt(opened + atMs, key);
+    if (c.clickAtMs != 0) {
+      QueueMouseAt(opened + c.clickAtMs, 300, kListRowY + 5, kLeftButton);
+      QueueMouseAt(opened + c.clickAtMs, 300, kListRowY + 5, 0);
+    }
+    int before = PresentCount();
+    RunSelectGameScreen();
+    EXPECT_EQ(Pixel(CursorX(c.cursorAt), kCursorY), c.colour);
+    EXPECT_EQ(PresentCount() - before, c.presents);
+  }
+}
+
 TEST_F(SelectGameTest, ClicksChooseModeAndRowAndStart) {
   prefs.chosenScenario = 1;
   QueueClick(8 + 78 + 20, 16);         // the "Scenario" cell

@@ -29,6 +29,10 @@ constexpr int kNameStored = 20;  // the most the settings keep
 // look, and at two wakeups a phase (the timer, then the X server's reply
 // to the present) keeps the idle screen under 8 wakeups a second.
 constexpr uint64_t kBlinkPhaseMs = 280;
+// As desktop text fields do, the cursor stops blinking (and shows) after a
+// while without input, so the screen left alone sleeps; the next key or
+// click starts it again.
+constexpr uint64_t kBlinkTimeoutMs = 10000;
 
 const char* const kInformation =
     "Choose how to play with the two tabs at the top: a Campaign leads one "
@@ -46,7 +50,8 @@ struct SelectState {
   int lastMode = -1;
   std::string name;  // one character per key typed
   bool cursorGrey = false;
-  uint64_t blinkAtMs = 0;  // when the cursor next changes
+  uint64_t blinkAtMs = 0;  // when the cursor next changes; kNoDeadline once it has stopped
+  uint64_t inputAtMs = 0;  // the last key or click
 };
 
 std::string StoredHeroName() {
@@ -216,11 +221,19 @@ void TypeCharacter(SelectState& st, const std::string& key) {
 void Blink(SelectState& st) {
   uint64_t now = ClockMs();
   if (now < st.blinkAtMs) return;
+  const bool stops = now >= st.inputAtMs + kBlinkTimeoutMs;
+  st.blinkAtMs = stops ? kNoDeadline : now + kBlinkPhaseMs;
+  // Stopping, a yellow cursor is already as it stays.
+  if (stops && !st.cursorGrey) return;
   st.cursorGrey = !st.cursorGrey;
-  st.blinkAtMs = now + kBlinkPhaseMs;
   LockScreen();
   DrawCursor(static_cast<int>(st.name.size()), st.cursorGrey ? kDimGrey : kYellow);
   UnlockScreen();
+}
+
+void NoteInput(SelectState& st) {
+  st.inputAtMs = ClockMs();
+  if (st.blinkAtMs == kNoDeadline) st.blinkAtMs = st.inputAtMs + kBlinkPhaseMs;
 }
 
 int Wrapped(int value, int last) {
@@ -294,13 +307,19 @@ void DrawGameList(int row) {
 void RunSelectGameScreen() {
   SelectState st;
   SetUp(st);
-  st.blinkAtMs = ClockMs() + kBlinkPhaseMs;
+  st.inputAtMs = ClockMs();
+  st.blinkAtMs = st.inputAtMs + kBlinkPhaseMs;
   for (;;) {
     RedrawChoice(st);
-    if (PollMouse()) {
+    const bool clicked = PollMouse();
+    // A press is input wherever it lands, even where it changes nothing.
+    if (clicked || pressedTarget != -1) NoteInput(st);
+    if (clicked) {
       if (HandleClick(st)) return;
-    } else if (HandleKey(st, ReadKey())) {
-      return;
+    } else {
+      const std::string key = ReadKey();
+      if (!key.empty()) NoteInput(st);
+      if (HandleKey(st, key)) return;
     }
     AwaitNextPass(st.blinkAtMs);
   }
