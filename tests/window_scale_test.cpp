@@ -82,29 +82,33 @@ TEST(WindowScaleTest, SteppedScaleStaysWithinOneAndWhatFits) {
 
 // Every scale against a plain reference, pixel by pixel: inside the scaled
 // rectangle each target pixel is the canvas pixel under it, and nothing
-// else is touched (margins, the rest of the picture, the row padding).
+// else is touched (margins, the rest of the picture, the row padding). A
+// whole window at 3x and 4x is large enough to be written past the caches;
+// the other cases are written the ordinary way.
 TEST(WindowScaleTest, ScaleIntoGivesEachTargetPixelTheCanvasPixelUnderIt) {
   Image canvas = MakeImage(kScreenWidth, kScreenHeight);
   for (size_t i = 0; i < canvas.pixels.size(); ++i) canvas.pixels[i] = static_cast<uint32_t>(i * 2654435761u);
   constexpr uint32_t kUntouched = 0x12345678;
   struct Case {
     int scale, left, top, width, height;  // the view and the target's size
+    int padding;                          // pixels from a row's end to the next row
     CanvasRect from;
   };
+  const CanvasRect whole = {0, 0, kScreenWidth, kScreenHeight};
   std::vector<Case> cases;
   for (int scale = 1; scale <= kMostScale; ++scale) {
     const int w = kScreenWidth * scale, h = kScreenHeight * scale;
-    cases.push_back({scale, 0, 0, w, h, {0, 0, kScreenWidth, kScreenHeight}});           // exactly the window
-    cases.push_back({scale, 5, 7, w + 11, h + 9, {8, 40, 32, 24}});                       // one square, in margins
-    cases.push_back({scale, 5, 7, w + 11, h + 9, {400, 480, 8, 8}});                      // the last cell
-    cases.push_back({scale, 3, 2, 3 + w - scale - 1, 2 + h - 2, {0, 0, kScreenWidth, kScreenHeight}});  // cut off
+    cases.push_back({scale, 0, 0, w, h, 0, whole});                            // exactly the window
+    cases.push_back({scale, 5, 7, w + 11, h + 9, 13, {8, 40, 32, 24}});        // one square, in margins
+    cases.push_back({scale, 5, 7, w + 11, h + 9, 13, {400, 480, 8, 8}});       // the last cell
+    cases.push_back({scale, 3, 2, 3 + w - scale - 1, 2 + h - 2, 13, whole});  // cut off right and below
   }
-  cases.push_back({1, 0, 0, 300, 200, {200, 100, 208, 388}});  // a window smaller than the canvas
-  cases.push_back({1, 0, 0, 300, 200, {320, 240, 8, 8}});      // wholly outside it
+  cases.push_back({1, 0, 0, 300, 200, 13, {200, 100, 208, 388}});  // a window smaller than the canvas
+  cases.push_back({1, 0, 0, 300, 200, 13, {320, 240, 8, 8}});      // wholly outside it
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.scale << "x, from " << c.from.x << "," << c.from.y << " into " << c.width
                                       << "x" << c.height);
-    const int pitch = c.width + 13;
+    const int pitch = c.width + c.padding;
     std::vector<uint32_t> pixels(static_cast<size_t>(pitch) * c.height, kUntouched);
     const PixelTarget target = {pixels.data(), pitch, c.width, c.height};
     const CanvasRect to = ScaleInto(canvas, c.from, {c.scale, c.left, c.top}, target);

@@ -1,8 +1,12 @@
 #include "platform/window_scale.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/canvas.h"
 
@@ -39,37 +43,87 @@ int SteppedScale(int scale, int step, int most) {
 
 namespace {
 
-// One function per scale, so that the compiler knows the block's width:
-// the inner loop becomes a few plain stores per canvas pixel.
-template <int kScale>
-void WidenRow(const uint32_t* from, int count, uint32_t* to) {
-  for (int x = 0; x < count; ++x, to += kScale) {
-    const uint32_t pixel = from[x];
-    for (int k = 0; k < kScale; ++k) to[k] = pixel;
+#if defined(__SSE2__)
+template <bool kStream>
+void Put(uint32_t* to, __m128i pixels) {
+  if constexpr (kStream) {
+    _mm_stream_si128(reinterpret_cast<__m128i*>(to), pixels);
+  } else {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), pixels);
   }
+}
+#endif
+
+// Four canvas pixels widened to 4 x kScale target pixels from `to` on, in
+// registers where the processor has them. One function per scale, so the
+// compiler knows the block's width.
+template <int kScale, bool kStream>
+void WidenFour(const uint32_t* from, uint32_t* to) {
+#if defined(__SSE2__)
+  const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  if constexpr (kScale == 2) {
+    Put<kStream>(to, _mm_unpacklo_epi32(p, p));
+    Put<kStream>(to + 4, _mm_unpackhi_epi32(p, p));
+  } else if constexpr (kScale == 3) {
+    Put<kStream>(to, _mm_shuffle_epi32(p, 0x40));      // pixels 0 0 0 1
+    Put<kStream>(to + 4, _mm_shuffle_epi32(p, 0xA5));  // 1 1 2 2
+    Put<kStream>(to + 8, _mm_shuffle_epi32(p, 0xFE));  // 2 3 3 3
+  } else {
+    Put<kStream>(to, _mm_shuffle_epi32(p, 0x00));
+    Put<kStream>(to + 4, _mm_shuffle_epi32(p, 0x55));
+    Put<kStream>(to + 8, _mm_shuffle_epi32(p, 0xAA));
+    Put<kStream>(to + 12, _mm_shuffle_epi32(p, 0xFF));
+  }
+#else
+  for (int i = 0; i < 4 * kScale; ++i) to[i] = from[i / kScale];
+#endif
 }
 
 // `width` by `height` target pixels from `first` on, from the canvas
-// rectangle whose top left canvas pixel is `source`. Each canvas row is
-// widened once into a buffer of its own and copied to the rows of its
-// block, so every target row is written once and none is read back.
+// rectangle whose top left canvas pixel is `source`. Each target row is
+// written once, straight from its canvas row, and none is read back.
+template <int kScale, bool kStream>
+void WidenRows(const uint32_t* source, int canvasWidth, uint32_t* first, int pitch, int width, int height) {
+  constexpr int kGroup = 4 * kScale;  // the target pixels of four canvas pixels
+  const int groups = width / kGroup;
+  for (int row = 0; row < height; ++row) {
+    const uint32_t* from = source + static_cast<size_t>(row / kScale) * canvasWidth;
+    uint32_t* to = first + static_cast<size_t>(row) * pitch;
+    for (int g = 0; g < groups; ++g) WidenFour<kScale, kStream>(from + 4 * g, to + kGroup * g);
+    // What is left of a rectangle cut off at the target's edge.
+    for (int x = kGroup * groups; x < width; ++x) to[x] = from[x / kScale];
+  }
+#if defined(__SSE2__)
+  if constexpr (kStream) _mm_sfence();  // in memory before the X server reads them
+#endif
+}
+
+// Whether to write the pixels past the caches. A picture larger than they
+// keep is pushed out of them before the X server reads it, and written the
+// ordinary way each of its lines would first be read in for nothing (at 4x
+// that doubled the cost of a whole-window present). Streaming takes whole
+// 16-byte stores lined up on every row.
+bool Streams(const uint32_t* first, int pitch, int width, int height) {
+#if defined(__SSE2__)
+  constexpr bool kCanStream = true;
+#else
+  constexpr bool kCanStream = false;
+#endif
+  constexpr size_t kStreamAbove = 4 << 20;
+  return kCanStream && sizeof(uint32_t) * width * height > kStreamAbove &&
+         reinterpret_cast<uintptr_t>(first) % 16 == 0 && pitch % 4 == 0;
+}
+
 template <int kScale>
 void ScaleRows(const uint32_t* source, int canvasWidth, uint32_t* first, int pitch, int width, int height) {
-  const size_t rowBytes = sizeof(uint32_t) * static_cast<size_t>(width);
   if constexpr (kScale == 1) {
     for (int row = 0; row < height; ++row, source += canvasWidth) {
-      std::memcpy(first + static_cast<size_t>(row) * pitch, source, rowBytes);
+      std::memcpy(first + static_cast<size_t>(row) * pitch, source, sizeof(uint32_t) * static_cast<size_t>(width));
     }
+  } else if (Streams(first, pitch, width, height)) {
+    WidenRows<kScale, true>(source, canvasWidth, first, pitch, width, height);
   } else {
-    std::array<uint32_t, kScreenWidth * kScale> wide;
-    // A block cut off at the right edge still comes from a whole canvas pixel.
-    const int count = std::min((width + kScale - 1) / kScale, kScreenWidth);
-    for (int row = 0; row < height; row += kScale, source += canvasWidth) {
-      WidenRow<kScale>(source, count, wide.data());
-      for (int copy = 0; copy < kScale && row + copy < height; ++copy) {
-        std::memcpy(first + static_cast<size_t>(row + copy) * pitch, wide.data(), rowBytes);
-      }
-    }
+    WidenRows<kScale, false>(source, canvasWidth, first, pitch, width, height);
   }
 }
 
