@@ -53,6 +53,23 @@ class SdlBackendTest : public ::testing::Test {
     return pixels;
   }
 
+  // Something else's pixels over the whole window, as a window over it
+  // leaves them.
+  void CoverWindow() {
+    GC gc = XCreateGC(display, window, 0, nullptr);
+    XSetForeground(display, gc, 0x123456);
+    XFillRectangle(display, window, gc, 0, 0, kScreenWidth, kScreenHeight);
+    XFreeGC(display, gc);
+  }
+
+  static void PushExposure() {
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(GameWindow());
+    Push(exposed);
+  }
+
   static std::vector<uint32_t> CanvasPixels() {
     std::vector<uint32_t> pixels;
     for (uint32_t p : Canvas().pixels) pixels.push_back(p & 0xFFFFFFu);
@@ -73,20 +90,30 @@ TEST_F(SdlBackendTest, AnUncoveredWindowShowsTheLastFrameAgain) {
   PresentCanvas();
   ASSERT_EQ(Shown(), CanvasPixels()) << "the frame is in the window";
 
-  // What covered it: something else's pixels over the whole window.
-  GC gc = XCreateGC(display, window, 0, nullptr);
-  XSetForeground(display, gc, 0x123456);
-  XFillRectangle(display, window, gc, 0, 0, kScreenWidth, kScreenHeight);
-  XFreeGC(display, gc);
+  CoverWindow();
   ASSERT_NE(Shown(), CanvasPixels());
 
-  SDL_Event exposed{};
-  exposed.type = SDL_WINDOWEVENT;
-  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
-  exposed.window.windowID = SDL_GetWindowID(GameWindow());
-  Push(exposed);
+  PushExposure();
   InputWaiting();  // the backend takes the events waiting
   EXPECT_EQ(Shown(), CanvasPixels());
+}
+
+// An exposure reported before a whole-window present is answered by it: the
+// present comes after it, so the window is not sent again (which at 4x
+// costs as much as the picture itself). Drawn over afterwards without a new
+// exposure, the window keeps what was drawn over it.
+TEST_F(SdlBackendTest, AnExposureHeardOfBeforeAWholePresentIsAnsweredByIt) {
+  ClearClip();
+  FillScreen(0xFF2E473B);
+  DrawText("answered", 100, 400, 0xFFFFFF00);
+  SetMarginColour(0xFF2E473B);  // the next present lays the window out anew, whole
+  PushExposure();
+  PresentCanvas();
+  ASSERT_EQ(Shown(), CanvasPixels()) << "the frame is in the window";
+
+  CoverWindow();
+  InputWaiting();  // the backend takes the events waiting
+  EXPECT_NE(Shown(), CanvasPixels()) << "the window was sent again for an exposure its present had answered";
 }
 
 // Each button change is kept in its order, with the buttons held then.
