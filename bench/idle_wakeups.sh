@@ -79,7 +79,12 @@ for spec in "$@"; do
   measure "$label" "title picture"
   e2e_keys "$window" space
   titled "$window" "Select a game"
+  opened=$(date +%s%N)
   measure "$label" "select game"
+  # Counted again once the cursor has stopped blinking, 10 s after the last
+  # key (measure lets the screen settle for another 1.5 s).
+  sleep "$(awk -v o="$opened" -v n="$(date +%s%N)" 'BEGIN { s = 10 - (n - o) / 1e9; print (s > 0 ? s : 0) }')"
+  measure "$label" "select game, blink stopped"
   # A single scenario (Right, Enter) has no story page before its board.
   e2e_keys "$window" Right Return
   titled "$window" "$E2E_PLAY_TITLE"

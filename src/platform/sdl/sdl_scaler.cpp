@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/window_controls.h"
 #include "platform/window_scale.h"
 
 namespace {
@@ -19,6 +20,7 @@ int laidOutHeight = 0;
 
 int windowScale = 1;  // the scale the window has when not full screen
 int chosenScale = 0;  // remembered or picked by the player; 0 for none
+bool scaleForced = false;  // a benchmark's: the window opens at chosenScale
 // The size this program last gave the window: any other size is the
 // player's own resizing.
 int givenWidth = 0;
@@ -174,7 +176,7 @@ bool IsCtrlKey(const SDL_KeyboardEvent& key, std::initializer_list<SDL_Keycode> 
 }  // namespace
 
 int OpeningScale() {
-  const int fit = DisplayFit();
+  const int fit = scaleForced ? chosenScale : DisplayFit();
   windowScale = chosenScale > 0 ? std::min(chosenScale, fit) : fit;
   GiveWindowScale(windowScale);  // no window yet: only the size it is to open at
   return windowScale;
@@ -189,6 +191,13 @@ void SetWindowScale(int scale) {
 }
 
 int ChosenWindowScale() { return chosenScale; }
+
+void ForceWindowScale(int scale) {
+  chosenScale = std::clamp(scale, 1, kMostScale);
+  scaleForced = true;
+}
+
+bool WindowFitsDisplay() { return GameWindow() != nullptr && DisplayFit() >= windowScale; }
 
 void SetMarginColour(uint32_t colour) {
   marginColour = colour;
