@@ -361,6 +361,67 @@ TEST(LoadBmpTest, LoadsSolidPixelsTopRowFirst) {
   std::remove(path.c_str());
 }
 
+// Read straight onto the screen, a picture lands as Blit draws it once
+// loaded: in either row order, cut to the clip and the screen's edges, and
+// with the same cells marked as changed.
+TEST_F(CanvasTest, LoadBmpOntoScreenDrawsWhatBlitDrawsOfTheLoadedPicture) {
+  std::vector<uint32_t> rgb;
+  for (uint32_t i = 0; i < 5 * 4; ++i) rgb.push_back(0x010203 * (i + 1));
+  const std::string bottomUp = testing::TempDir() + "canvas_test_onto_24.bmp";
+  const std::string topDown = testing::TempDir() + "canvas_test_onto_32.bmp";
+  WriteBmp(bottomUp, 5, 4, rgb);
+  WriteBytes(topDown, BmpFile(2, -2, 32, 0, {}, {0x30, 0x20, 0x10, 0, 1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0}));
+  struct Case {
+    const char* what;
+    const std::string& path;
+    int x, y;
+    bool clipped;  // to (11, 21)-(12, 23)
+  };
+  const Case cases[] = {
+      {"bottom row first", bottomUp, 10, 20, false},
+      {"top row first", topDown, 10, 20, false},
+      {"off the top left", bottomUp, -2, -1, false},
+      {"off the bottom right", bottomUp, 405, 486, false},
+      {"in a clip", bottomUp, 10, 20, true},
+  };
+  std::vector<CanvasRect> blitted, drawn;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Image loaded;
+    ASSERT_TRUE(LoadBmp(c.path, loaded));
+    FillScreen(kInk);
+    if (c.clipped) SetClip(11, 21, 12, 23);
+    TakeChangedRects(blitted);
+    Blit(loaded, c.x, c.y, BlitWay::Opaque);
+    TakeChangedRects(blitted);
+    const std::vector<uint32_t> want = Canvas().pixels;
+    ClearClip();
+    FillScreen(kInk);
+    if (c.clipped) SetClip(11, 21, 12, 23);
+    TakeChangedRects(drawn);
+    EXPECT_TRUE(LoadBmpOntoScreen(c.path, c.x, c.y));
+    TakeChangedRects(drawn);
+    ClearClip();
+    EXPECT_EQ(Canvas().pixels, want);
+    ASSERT_EQ(drawn.size(), blitted.size());
+    for (size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_EQ(drawn[i].x, blitted[i].x);
+      EXPECT_EQ(drawn[i].y, blitted[i].y);
+      EXPECT_EQ(drawn[i].w, blitted[i].w);
+      EXPECT_EQ(drawn[i].h, blitted[i].h);
+    }
+  }
+  // Refused before any row is read: nothing is drawn.
+  WriteBytes(bottomUp, BmpFile(2, 2, 24, 0, {}, {1, 2, 3, 4, 5, 6, 0, 0}));
+  FillScreen(kInk);
+  TakeChangedRects(drawn);
+  EXPECT_FALSE(LoadBmpOntoScreen(bottomUp, 0, 0));
+  EXPECT_FALSE(LoadBmpOntoScreen(testing::TempDir() + "no_such_picture.bmp", 0, 0));
+  EXPECT_FALSE(CanvasChanged());
+  std::remove(bottomUp.c_str());
+  std::remove(topDown.c_str());
+}
+
 TEST(LoadBmpTest, MissingOrBrokenFileFails) {
   Image image;
   EXPECT_FALSE(LoadBmp(testing::TempDir() + "no_such_picture.bmp", image));

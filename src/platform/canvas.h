@@ -68,6 +68,11 @@ void CopyFromScreen(Image& image, int x, int y);
 // 8-bit palettes, 24 and 32-bit colours, uncompressed, either row order.
 // False when missing, unreadable, damaged or of another kind.
 bool LoadBmp(const std::string& path, Image& out);
+// The BMP file drawn straight onto the screen, its top left at (x, y), as
+// Blit would draw it opaque once loaded, but read a row at a time instead
+// of held whole. False when it cannot be read; one damaged past its header
+// (a row missing, an index past the palette) leaves the rows before drawn.
+bool LoadBmpOntoScreen(const std::string& path, int x, int y);
 // Copies the w x h rectangle at (sx, sy) of src into dst at (dx, dy); parts
 // outside either image are skipped.
 void CopyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx, int dy);

@@ -113,13 +113,10 @@ int LockDepth() { return lockDepth; }
 void ResetScreenLock() { lockDepth = 0; }
 
 void DrawTitlePicture() {
-  std::string path = JoinPath(GraphicsFolder(), "dtitle.bmp");
-  Image picture;
-  if (FileExists(path) && LoadBmp(path, picture)) {
-    LockScreen();
-    Blit(picture, 0, 0, BlitWay::Opaque);
-    UnlockScreen();
-  }
+  LockScreen();
+  // Missing or unreadable, it is skipped.
+  LoadBmpOntoScreen(JoinPath(GraphicsFolder(), "dtitle.bmp"), 0, 0);
+  UnlockScreen();
 }
 
 std::vector<std::string> LoadTiles() {
