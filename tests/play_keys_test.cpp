@@ -26,6 +26,15 @@ constexpr int kStatX = 244 + 16;
 // The pointer at rest in the description area: over no square or stat.
 constexpr int kRestX = 300, kRestY = 420;
 
+// Where the keys are pressed from: the pointer at rest in the window, or
+// outside it, where every read reports a press on nothing.
+struct Pointer {
+  const char* name;
+  int x, y;
+  uint32_t buttons;
+};
+constexpr Pointer kPointers[] = {{"pointer at rest", kRestX, kRestY, 0}, {"pointer outside", -1, -1, kAllButtons}};
+
 class PlayKeysTest : public GameTest {
  protected:
   void SetUp() override {
@@ -46,8 +55,8 @@ class PlayKeysTest : public GameTest {
     EnterPlayScreen();
   }
   // One key per pass after a pass for the pointer; then the close request.
-  static void Run(int mouseX, int mouseY, const std::vector<std::string>& keys) {
-    QueueMouse(mouseX, mouseY, 0);
+  static void Run(int mouseX, int mouseY, const std::vector<std::string>& keys, uint32_t buttons = 0) {
+    QueueMouse(mouseX, mouseY, buttons);
     QueueKey("");
     for (const std::string& key : keys) QueueKey(key);
     QueueKey(kKeyClose);
@@ -75,9 +84,11 @@ TEST_F(PlayKeysTest, TheCursorShowsAsTheMouseHoverAndGivesWayWhenTheMouseMoves) 
     Run(c.hoverX, c.hoverY, {});
     const std::vector<uint32_t> byMouse = Canvas().pixels;
 
-    StartBoard();
-    Run(kRestX, kRestY, c.keys);
-    EXPECT_EQ(Canvas().pixels, byMouse) << c.name;
+    for (const Pointer& p : kPointers) {
+      StartBoard();
+      Run(p.x, p.y, c.keys, p.buttons);
+      EXPECT_EQ(Canvas().pixels, byMouse) << c.name << ", " << p.name;
+    }
 
     // The mouse moves: from there on all is as if the mouse had been there.
     StartBoard();
@@ -89,6 +100,33 @@ TEST_F(PlayKeysTest, TheCursorShowsAsTheMouseHoverAndGivesWayWhenTheMouseMoves) 
     Run(kRestX, kRestY, c.keys);
     Run(SquareCentreX(5), SquareCentreY(1), {});
     EXPECT_EQ(Canvas().pixels, mouseElsewhere) << c.name;
+  }
+}
+
+// The first arrow takes the cursor from the square or stat the mouse left
+// highlighted, in the window or gone out of it, not from where the cursor
+// was before.
+TEST_F(PlayKeysTest, TheCursorStartsWhereTheHighlightIsShown) {
+  struct Case {
+    const char* name;
+    int fromX, fromY;  // the mouse's highlight
+    std::vector<std::string> keys;
+    int hoverX, hoverY;  // where the mouse alone shows the same
+  };
+  const Case cases[] = {
+      {"a square", SquareCentreX(5), SquareCentreY(1), {kKeyUp, kKeyLeft}, SquareCentreX(4), SquareCentreY(1)},
+      {"a stat", kStatX, SquareCentreY(2), {kKeyDown, kKeyDown}, kStatX, SquareCentreY(3)},
+  };
+  for (const Case& c : cases) {
+    StartBoard();
+    Run(c.hoverX, c.hoverY, {});
+    Run(-1, -1, {}, kAllButtons);
+    const std::vector<uint32_t> byMouse = Canvas().pixels;
+
+    StartBoard();
+    Run(c.fromX, c.fromY, {});
+    Run(-1, -1, c.keys, kAllButtons);
+    EXPECT_EQ(Canvas().pixels, byMouse) << c.name;
   }
 }
 
@@ -115,11 +153,13 @@ TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {
     const std::vector<uint8_t> byClick = EncodeGameRecord();
     const MessageLog logByClick = play.log;
 
-    StartBoard();
-    Run(kRestX, kRestY, c.keys);
-    EXPECT_EQ(game.moveCount, c.moves) << c.name;
-    EXPECT_EQ(EncodeGameRecord(), byClick) << c.name;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(play.log.lines[i], logByClick.lines[i]) << c.name;
+    for (const Pointer& p : kPointers) {
+      StartBoard();
+      Run(p.x, p.y, c.keys, p.buttons);
+      EXPECT_EQ(game.moveCount, c.moves) << c.name << ", " << p.name;
+      EXPECT_EQ(EncodeGameRecord(), byClick) << c.name << ", " << p.name;
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(play.log.lines[i], logByClick.lines[i]) << c.name << ", " << p.name;
+    }
   }
   // Without a cursor Return does nothing; nor do the keys once the scenario is over.
   StartBoard();

@@ -174,7 +174,9 @@ void DropStaleHover(int x, int y) {
 }
 
 void Press(int x, int y) {
-  cursor.shown = false;
+  // The pointer outside the window reads as a press on nothing: the player
+  // has not touched the mouse, so the key cursor stays.
+  if (x >= 0) cursor.shown = false;
   if (prefs.currentScreen == Screen::Play && !ruleState.scenarioOver) DropStaleHover(x, y);
   int hit = PressTarget(x, y);
   if (hit == -1) return;
@@ -315,8 +317,17 @@ void ResetKeyCursor() { cursor = KeyCursor{}; }
 
 void MoveKeyCursor(int dCol, int dRow) {
   if (ruleState.scenarioOver) return;
-  // The first press shows the cursor where it was; later ones move it.
-  if (cursor.shown) {
+  // The first press shows the cursor where the highlight is, or where it was
+  // when none is; later ones move it.
+  const Button& board = buttons[Target::BoardGrid];
+  const Button& stats = buttons[Target::StatsGrid];
+  if (!cursor.shown && board.hoverCol != -1) {
+    cursor.col = board.hoverCol;
+    cursor.row = board.hoverRow;
+  } else if (!cursor.shown && stats.hoverCol != -1) {
+    cursor.col = kStatsColumn;
+    cursor.row = stats.hoverRow;
+  } else if (cursor.shown) {
     cursor.col = std::clamp(cursor.col + dCol, 0, kStatsColumn);
     int lastRow = cursor.col == kStatsColumn ? kStatCount - 1 : kBoardRows - 1;
     cursor.row = std::clamp(cursor.row + dRow, 0, lastRow);
