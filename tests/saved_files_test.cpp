@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -656,7 +658,19 @@ TEST_F(SavedFilesTest, ASecondRunningCopyIsRefusedAndChangesNothing) {
   const int first = ::open((folder + "Elsewhere").c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(first, 0);
   ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
-  EXPECT_EXIT(StartProgram(), ::testing::ExitedWithCode(1), "already running on the saved files in .*Data");
+  // Started from a menu, the player sees it too: a notice with OK.
+  QueueKey(kKeyEnter);
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          for (const SeenPanel& panel : PanelsSeen())
+            std::fprintf(stderr, "panel %s: %s\n", panel.title.c_str(), panel.text.c_str());
+        });
+        StartProgram();
+      },
+      ::testing::ExitedWithCode(1),
+      "already running on the saved files in .*Data\n"
+      "panel Already running: Gloamdeck is already running\\.\n$");
   ::close(first);
   EXPECT_EQ(OtherFiles(folder + "Data/"), std::vector<std::string>{"DGDP.dat.new"});
   EXPECT_EQ(ReadBytes(folder + "Data/DGDP.dat"), EncodeGameRecord());

@@ -181,19 +181,25 @@ void SettleLoadedFiles(const LoadedFiles& loaded) {
 
 namespace {
 
-// Started from a menu, the player would never read standard error: the
-// window says it too.
-[[noreturn]] void RefuseUnkeptGame(const std::string& why) {
-  std::fprintf(stderr, "gloamdeck: the game cannot be saved: %s\n", why.c_str());
+// A start refused before the game is read: the notice in a window of its
+// own, with OK, then the end with 1. Nothing else is opened or changed.
+[[noreturn]] void RefuseInWindow(const std::string& title, const std::string& text) {
   SetMarginColour(kBackground);
   if (OpenWindow(kPlayTitle)) {
     ShowWindowIcon();
     LockScreen();
     ClearScreen();
     UnlockScreen();
-    ShowNotice("Cannot save", "The game cannot be saved: " + why + ". Nothing played could be kept.");
+    ShowNotice(title, text);
   }
   ExitProcess(1);
+}
+
+// Started from a menu, the player would never read standard error: the
+// window says it too.
+[[noreturn]] void RefuseUnkeptGame(const std::string& why) {
+  std::fprintf(stderr, "gloamdeck: the game cannot be saved: %s\n", why.c_str());
+  RefuseInWindow("Cannot save", "The game cannot be saved: " + why + ". Nothing played could be kept.");
 }
 
 }  // namespace
@@ -210,7 +216,9 @@ void StartProgram() {
   const Hold hold = HoldSavedFiles(why);
   if (hold == Hold::HeldByAnother) {
     std::fprintf(stderr, "gloamdeck: the game is already running on the saved files in %s\n", DataFolder().c_str());
-    ExitProcess(1);
+    // Started from a menu, a copy that only wrote to standard error would
+    // seem not to start at all.
+    RefuseInWindow("Already running", "Gloamdeck is already running.");
   }
   if (hold == Hold::Failed) {
     std::fprintf(stderr, "gloamdeck: the saved files cannot be claimed (%s)\n", why.c_str());

@@ -293,11 +293,11 @@ e2e_expect_margins() {
 # Waits up to 10 seconds for the game's question panel in window $1: its
 # slate frame at (56, 176), black inside, and its title written in yellow.
 # The last screenshot is left in $E2E_TMP/panel.png. Fails at once when the
-# game has ended (a screenshot of a window gone can hang).
+# game (or the process $2) has ended (a screenshot of a window gone can hang).
 e2e_wait_question() {
-  local shot="$E2E_TMP/panel.png" i
+  local shot="$E2E_TMP/panel.png" pid=${2:-$E2E_GAME_PID} i
   for i in $(seq 40); do
-    e2e_game_running || return 1
+    kill -0 "$pid" 2>/dev/null || return 1
     e2e_screenshot "$1" "$shot"
     if [ "$(e2e_pixel "$shot" 56 176)" = 708090 ] && [ "$(e2e_pixel "$shot" 57 177)" = 000000 ] &&
        convert "$shot" -crop 56x8+68+184 +repage -format %c histogram:info: | grep -qi 'FFFF00'; then
@@ -358,4 +358,43 @@ e2e_expect_saved_whole() {
   done
   leftovers=$(ls -A "$data" | grep -E '\.(new|commit)$')
   [ -z "$leftovers" ] || e2e_fail "the save left behind: $leftovers"
+}
+
+# Starts another copy of the game in folder $1 while the first runs, its
+# output in file $2, and answers its refusal: the notice in a window of its
+# own (left in $E2E_TMP/refusal.png), closed with Return. Sets refused_code
+# to the copy's exit code.
+e2e_refused_copy() {
+  local folder=$1 log=$2 pid copy i
+  (cd "$folder" && exec "./$E2E_GAME_BINARY") >"$log" 2>&1 &
+  pid=$!
+  copy=""
+  for i in $(seq 100); do
+    copy=$(xdotool search --pid "$pid" 2>/dev/null | head -n 1)
+    [ -n "$copy" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  if [ -z "$copy" ]; then
+    kill "$pid" 2>/dev/null
+    refused_code=0
+    wait "$pid" || refused_code=$?
+    e2e_fail "the second copy showed no window (it ended with $refused_code: $(cat "$log"))"
+  fi
+  if ! e2e_wait_question "$copy" "$pid"; then
+    kill "$pid" 2>/dev/null
+    e2e_fail "the second copy's window shows no notice"
+  fi
+  cp "$E2E_TMP/panel.png" "$E2E_TMP/refusal.png"
+  for i in 1 2 3; do
+    kill -0 "$pid" 2>/dev/null || break
+    e2e_keys "$copy" Return 2>/dev/null
+    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid"
+    e2e_fail "the second copy did not end on Return"
+  fi
+  refused_code=0
+  wait "$pid" || refused_code=$?
 }

@@ -1,7 +1,7 @@
 #!/bin/bash
 # The saved files' folder, as a player meets it. A second copy started on
-# the same folder says that the game is already running, exits with 1 and
-# changes nothing. A save that cannot be written is said in the window, as
+# the same folder says that the game is already running, in a window of its
+# own with OK and on standard error, exits with 1 and changes nothing. A save that cannot be written is said in the window, as
 # a notice with OK, and on standard error, and the game exits with 1; after
 # the window's close request too, where the notice waits (a desktop player
 # never sees standard error) until OK or a second close request.
@@ -19,7 +19,8 @@ e2e_to_play_screen "$window"
 # A second copy, from the same folder, while the first runs.
 before=$(ls -la "$E2E_GAME_DIR/Data")
 second=0
-(cd "$E2E_GAME_DIR" && timeout 20 "./$E2E_GAME_BINARY") >"$E2E_TMP/second.log" 2>&1 || second=$?
+e2e_refused_copy "$E2E_GAME_DIR" "$E2E_TMP/second.log"
+second=$refused_code
 [ "$second" = 1 ] || e2e_fail "the second copy ended with $second, not 1"
 grep -q "already running" "$E2E_TMP/second.log" || e2e_fail "the second copy did not say why: $(cat "$E2E_TMP/second.log")"
 [ "$(ls -la "$E2E_GAME_DIR/Data")" = "$before" ] || e2e_fail "the second copy changed the Data folder"
