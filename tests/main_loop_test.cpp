@@ -144,6 +144,28 @@ TEST_F(MainLoopTest, LowerCaseLettersAreNoCommands) {
   EXPECT_EQ(prefs.currentScreen, Screen::Play);
 }
 
+// A scale key that asked for more than the screen holds is said once, on
+// the play screen; one asked for on another screen is not said on return.
+TEST_F(MainLoopTest, AScaleThatDoesNotFitIsSaidOnceInTheLog) {
+  EnterPlayScreen();
+  const MessageLog before = play.log;
+  SetUnfitScale(3);
+  QueueKey("");
+  QueueKey("");
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  EXPECT_EQ(play.log.lines[0], "3x does not fit this screen.");
+  EXPECT_EQ(play.log.lines[1], before.lines[0]);
+
+  SetUnfitScale(4);
+  EnterPlayScreen();
+  const MessageLog entered = play.log;
+  QueueKey("");
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(play.log.lines[i], entered.lines[i]);
+}
+
 TEST_F(MainLoopTest, CloseRequestExitsAtOnceWithoutAsking) {
   EnterPlayScreen();
   QueueKey(kKeyClose);

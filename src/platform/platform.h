@@ -29,6 +29,10 @@ void SetWindowIcon(const Image& icon);
 // neither, so a start that only fitted the screen leaves nothing to remember.
 void SetWindowScale(int scale);
 int ChosenWindowScale();
+// The larger scale a scale key last asked for that does not fit the
+// screen, once (it is then forgotten); 0 when none did. The window stays as
+// it was: the game says why.
+int TakeUnfitScale();
 // The colour around the picture when the window is larger than it.
 void SetMarginColour(uint32_t colour);
 

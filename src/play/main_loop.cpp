@@ -128,6 +128,8 @@ void EnterPlayScreen() {
   clickedButton = -1;
   ForgetHover();
   ResetKeyCursor();
+  // A scale asked for on another screen is old news here.
+  TakeUnfitScale();
   prefs.currentScreen = Screen::Play;
   RedrawPlayScreen();
   RunAutoplayer();
@@ -149,6 +151,13 @@ void ShowTitlePicture() {
 }
 
 namespace {
+
+// The window takes its scale keys before the game reads a key; one that
+// asked for more than the screen holds is said in the log.
+void SayUnfitScale() {
+  const int scale = TakeUnfitScale();
+  if (scale > 0) ShowMessage(std::to_string(scale) + "x does not fit this screen.", 0);
+}
 
 bool EveryColumnFinished() {
   for (int col = 0; col < kBoardColumns; ++col)
@@ -271,6 +280,7 @@ void RunMainLoop() {
       RunUpkeep();
       RunAutoplayer();
     }
+    SayUnfitScale();
     ShowKeyCursorAgain();
     if (EndsLoop(key)) break;
     SaveAsPlayGoes();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,7 @@ struct HeadlessState {
   std::string programFolder = "./";
   std::string userDataFolder;
   int windowScale = 0;
+  int unfitScale = 0;
   int iconWidth = 0;
   bool savesAsPlayGoes = false;
 };
@@ -124,6 +126,8 @@ void SetWindowIcon(const Image& icon) { State().iconWidth = icon.width; }
 
 void SetWindowScale(int scale) { State().windowScale = scale; }
 int ChosenWindowScale() { return State().windowScale; }
+int TakeUnfitScale() { return std::exchange(State().unfitScale, 0); }
+void SetUnfitScale(int scale) { State().unfitScale = scale; }
 void SetMarginColour(uint32_t) {}  // the canvas is the whole window
 
 namespace {

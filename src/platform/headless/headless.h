@@ -60,6 +60,9 @@ void SetUserDataFolder(const std::string& folder);
 // The width of the last window icon (0 when none was set). There is no
 // window to resize: ChosenWindowScale reports what SetWindowScale kept.
 int WindowIconWidth();
+// What TakeUnfitScale reports next, as if a scale key had asked for a scale
+// larger than the screen.
+void SetUnfitScale(int scale);
 
 // What SavesAsPlayGoes reports (off after a reset, as on the desktop), so a
 // test can play as the browser does.

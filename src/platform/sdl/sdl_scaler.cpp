@@ -2,6 +2,7 @@
 // pixels, centred, the margins in the game's background colour; the keys
 // that change the scale; and the way back from window to canvas pixels.
 #include <algorithm>
+#include <utility>
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -27,19 +28,39 @@ int givenWidth = 0;
 int givenHeight = 0;
 bool fullScreen = false;
 uint32_t marginColour = 0xFF000000;
+int unfitScale = 0;  // a larger scale asked for that does not fit, until taken
 
 bool IsPlainArgb(const SDL_Surface* surface) {
   return surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
          surface->format->format == SDL_PIXELFORMAT_RGB888;  // XRGB8888
 }
 
-// The largest scale whose window fits the usable area of the display the
-// window is on (or will open on).
-int DisplayFit() {
+// The usable area of the display the window is on (or will open on).
+bool UsableArea(SDL_Rect& usable) {
   const int display = GameWindow() != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(GameWindow())) : 0;
+  return SDL_GetDisplayUsableBounds(display, &usable) == 0;
+}
+
+// The largest scale whose window fits the usable area.
+int DisplayFit() {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+  if (!UsableArea(usable)) return 1;
   return FittingScale(usable.w, usable.h);
+}
+
+// A window that grew from its top left corner can reach past the screen's
+// usable area: moved back inside it, its frame included, as far as it fits.
+void KeepOnDisplay() {
+  SDL_Window* window = GameWindow();
+  SDL_Rect usable;
+  if (window == nullptr || !UsableArea(usable)) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window, &x, &y);
+  const int toX = std::max(usable.x + left, std::min(x, usable.x + usable.w - right - givenWidth));
+  const int toY = std::max(usable.y + top, std::min(y, usable.y + usable.h - bottom - givenHeight));
+  if (toX != x || toY != y) SDL_SetWindowPosition(window, toX, toY);
 }
 
 // Scales the canvas rectangle `from` straight into the surface's pixels and
@@ -154,9 +175,15 @@ void GiveWindowScale(int scale) {
 // while the scale file kept it.
 void StepScale(int step) {
   if (fullScreen) return;
-  windowScale = SteppedScale(windowScale, step, DisplayFit());
+  const int fit = DisplayFit();
+  if (step > 0 && windowScale < kMostScale && windowScale + 1 > fit) {
+    unfitScale = windowScale + 1;
+    return;
+  }
+  windowScale = SteppedScale(windowScale, step, fit);
   chosenScale = windowScale;
   GiveWindowScale(windowScale);
+  KeepOnDisplay();
   RefreshWindow();
 }
 
@@ -191,6 +218,8 @@ void SetWindowScale(int scale) {
 }
 
 int ChosenWindowScale() { return chosenScale; }
+
+int TakeUnfitScale() { return std::exchange(unfitScale, 0); }
 
 void ForceWindowScale(int scale) {
   chosenScale = std::clamp(scale, 1, kMostScale);

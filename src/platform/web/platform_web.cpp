@@ -114,6 +114,7 @@ void SetWindowIcon(const Image& icon) {
 // window (index.html), and the browser's own zoom does the rest.
 void SetWindowScale(int) {}
 int ChosenWindowScale() { return 0; }
+int TakeUnfitScale() { return 0; }
 
 void SetMarginColour(uint32_t colour) {
   marginColour = colour;
