@@ -18,6 +18,10 @@ ScaledView shown;
 const SDL_Surface* laidOutOn = nullptr;
 int laidOutWidth = 0;
 int laidOutHeight = 0;
+// The part of the surface the window really shows (all of it, but after a
+// full screen nobody granted).
+int shownWidth = 0;
+int shownHeight = 0;
 
 int windowScale = 1;  // the scale the window has when not full screen
 int chosenScale = 0;  // remembered or picked by the player; 0 for none
@@ -115,7 +119,10 @@ bool IsLaidOut(const SDL_Surface* surface) {
 // the picture's own pixels come with the copy that follows, so they are
 // written once.
 void LayOut(SDL_Surface* surface) {
-  shown = CentredView(surface->w, surface->h);
+  shownWidth = surface->w;
+  shownHeight = surface->h;
+  RealWindowSize(shownWidth, shownHeight);
+  shown = CentredView(shownWidth, shownHeight);
   laidOutOn = surface;
   laidOutWidth = surface->w;
   laidOutHeight = surface->h;
@@ -123,6 +130,7 @@ void LayOut(SDL_Surface* surface) {
                                    marginColour & 0xFF);
   const int right = shown.left + kScreenWidth * shown.scale;
   const int bottom = shown.top + kScreenHeight * shown.scale;
+  // Out to the surface's edges: what lies beyond the window is never seen.
   const SDL_Rect margins[] = {
       {0, 0, surface->w, shown.top},                              // above
       {0, bottom, surface->w, surface->h - bottom},               // below
@@ -265,8 +273,12 @@ void RefreshWindow() {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
   // The surface still holds the last frame presented, which is what to show
-  // (the canvas may be half way through a batch); a new one has nothing yet.
-  if (IsLaidOut(surface)) {
+  // (the canvas may be half way through a batch); a new one has nothing yet,
+  // nor has one laid out for a size the window no longer really has.
+  int width = surface->w;
+  int height = surface->h;
+  RealWindowSize(width, height);
+  if (IsLaidOut(surface) && width == shownWidth && height == shownHeight) {
     SDL_PumpEvents();
     UpdateWholeWindow(window);
   } else {

@@ -22,5 +22,10 @@ void PresentScaled(const SDL_Rect* canvasRects, int count);
 bool TakeScaleKey(const SDL_KeyboardEvent& key);
 // After the window changed size: the player's resizing is a choice of scale.
 void OnWindowResized(int width, int height);
+// The size the window really has on the screen, at most the given width
+// and height (those of its surface), which are left alone where nothing
+// more is known. SDL takes a full screen asked for as granted and sizes the
+// surface for the screen even where no window manager carries it out.
+void RealWindowSize(int& width, int& height);
 // The canvas pixel under a window position; false in the margins.
 bool CanvasPointAt(int x, int y, int& canvasX, int& canvasY);
