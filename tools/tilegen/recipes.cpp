@@ -16,8 +16,10 @@ void PaintGoldPile(Raster& c, float cx, float cy, float s) {
 }
 
 void PaintTorch(Raster& c, float cx, float cy, float s) {
-  StrokeLine(c, cx + 0.16f * s, cy + 0.48f * s, cx - 0.01f * s, cy - 0.02f * s, 0.17f * s, 0xFF3A2410);
-  StrokeLine(c, cx + 0.16f * s, cy + 0.48f * s, cx - 0.01f * s, cy - 0.02f * s, 0.11f * s, 0xFF8B5A2B);
+  // The handle ends inside the picture's frame, as every stat's does: in the
+  // stats column the tile below starts at the next pixel row.
+  StrokeLine(c, cx + 0.15f * s, cy + 0.4f * s, cx - 0.01f * s, cy - 0.02f * s, 0.17f * s, 0xFF3A2410);
+  StrokeLine(c, cx + 0.15f * s, cy + 0.4f * s, cx - 0.01f * s, cy - 0.02f * s, 0.11f * s, 0xFF8B5A2B);
   StrokeLine(c, cx + 0.04f * s, cy + 0.12f * s, cx - 0.02f * s, cy - 0.05f * s, 0.2f * s, 0xFF4A2E18);
   PlaceGlyph(c, kFire, cx - 0.04f * s, cy - 0.22f * s, 0.6f * s);
 }
