@@ -398,3 +398,25 @@ e2e_refused_copy() {
   refused_code=0
   wait "$pid" || refused_code=$?
 }
+
+# Writes to $3 (a PGM) the letters of text $1 as the game's own 8x8 font
+# draws them at scale $2: white on black, 8 pixels a character.
+e2e_text_picture() {
+  python3 - "$1" "$2" "$3" "$(dirname "${BASH_SOURCE[0]}")/../../src/platform/font8x8.cpp" <<'PY'
+import re, sys
+text, scale, out, font = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+rows = [[int(v, 16) for v in re.findall(r'0x([0-9A-Fa-f]{2})', line)]
+        for line in open(font) if re.match(r'\s*\{0x', line)]
+width, height = 8 * len(text) * scale, 8 * scale
+pixels = bytearray(width * height)
+for i, ch in enumerate(text):
+    glyph = rows[ord(ch) - 32]
+    for y in range(8 * scale):
+        for x in range(8 * scale):
+            if glyph[y // scale] & (0x80 >> (x // scale)):
+                pixels[y * width + i * 8 * scale + x] = 255
+with open(out, 'wb') as f:
+    f.write(b'P5 %d %d 255\n' % (width, height))
+    f.write(pixels)
+PY
+}

@@ -48,17 +48,17 @@ expect_on_screen "$window" "after a Ctrl+Plus beyond the screen"
 e2e_screenshot "$window" "$E2E_TMP/after.png"
 line_mask "$E2E_TMP/before.png" 375 "$E2E_TMP/before_newest.png"
 line_mask "$E2E_TMP/after.png" 365 "$E2E_TMP/after_older.png"
-line_mask "$E2E_TMP/after.png" 375 "$E2E_TMP/after_newest.png"
 differ=$(compare -metric AE "$E2E_TMP/before_newest.png" "$E2E_TMP/after_older.png" null: 2>&1)
 [ "$differ" = 0 ] || e2e_fail "no new line in the log after a Ctrl+Plus beyond the screen"
 convert "$E2E_TMP/after.png" -crop 768x16+32+750 +repage -format %c histogram:info: | grep -qi FFFF00 ||
   e2e_fail "the log's newest line is not written in yellow"
-# "3x does not fit this screen.": 28 letters, the last a full stop.
-width=$(convert "$E2E_TMP/after_newest.png" -trim -format '%w %X' info:)
-read -r letters offset <<<"$width"
-right=$((${offset#+} + letters))
-[ "$right" -gt $((2 * 8 * 27)) ] && [ "$right" -le $((2 * 8 * 28)) ] ||
-  e2e_fail "the log's newest line ends at $right, not within the 28th letter"
+# The newest line's letters are the text's, as the game's font draws it.
+said="3x does not fit this screen."
+e2e_text_picture "$said" 2 "$E2E_TMP/said.pgm"
+convert "$E2E_TMP/after.png" -crop $((16 * ${#said}))x16+32+750 +repage -fill white +opaque black \
+  -colorspace gray "$E2E_TMP/newest_letters.png"
+differ=$(compare -metric AE "$E2E_TMP/said.pgm" "$E2E_TMP/newest_letters.png" null: 2>&1)
+[ "$differ" = 0 ] || e2e_fail "the log's newest line does not say \"$said\" ($differ pixels differ)"
 e2e_log "the log says that 3x does not fit"
 
 e2e_close_and_wait "$window"
