@@ -18,10 +18,6 @@ ScaledView shown;
 const SDL_Surface* laidOutOn = nullptr;
 int laidOutWidth = 0;
 int laidOutHeight = 0;
-// The part of the surface the window really shows (all of it, but after a
-// full screen nobody granted).
-int shownWidth = 0;
-int shownHeight = 0;
 
 int windowScale = 1;  // the scale the window has when not full screen
 int chosenScale = 0;  // remembered or picked by the player; 0 for none
@@ -119,10 +115,12 @@ bool IsLaidOut(const SDL_Surface* surface) {
 // the picture's own pixels come with the copy that follows, so they are
 // written once.
 void LayOut(SDL_Surface* surface) {
-  shownWidth = surface->w;
-  shownHeight = surface->h;
-  RealWindowSize(shownWidth, shownHeight);
-  shown = CentredView(shownWidth, shownHeight);
+  // The part of the surface the window really shows: all of it, but after a
+  // full screen nobody granted.
+  int width = surface->w;
+  int height = surface->h;
+  RealWindowSize(width, height);
+  shown = CentredView(width, height);
   laidOutOn = surface;
   laidOutWidth = surface->w;
   laidOutHeight = surface->h;
@@ -273,12 +271,8 @@ void RefreshWindow() {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
   // The surface still holds the last frame presented, which is what to show
-  // (the canvas may be half way through a batch); a new one has nothing yet,
-  // nor has one laid out for a size the window no longer really has.
-  int width = surface->w;
-  int height = surface->h;
-  RealWindowSize(width, height);
-  if (IsLaidOut(surface) && width == shownWidth && height == shownHeight) {
+  // (the canvas may be half way through a batch); a new one has nothing yet.
+  if (IsLaidOut(surface)) {
     SDL_PumpEvents();
     UpdateWholeWindow(window);
   } else {
