@@ -25,7 +25,7 @@
 #include "view/screen.h"
 void DropBatch() { ResetScreenLock(); }
 #else
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "play/screen.h"
 void DropBatch() { play.lockDepth = 0; }
 #endif

@@ -19,9 +19,10 @@
 #include "play/autoplay.h"
 #include "play/main_loop.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "play/undo.h"
 #include "rules/upkeep.h"
+#include "play/mouse.h"
 #include "view/buttons.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
@@ -78,7 +79,7 @@ inline Seen Look() {
               ruleState.generator,
               autoplayerMemory.positionsSeen,
               play,
-              !buttons[Target::Continue].hidden};
+              !playButtons.continueGame.hidden};
 }
 
 template <typename Record>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "play/main_loop.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "rules/game_state.h"
 #include "save/saved_files.h"
 #include "scenarios/campaign.h"

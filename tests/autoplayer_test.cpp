@@ -7,7 +7,7 @@
 #include "play/autoplay.h"
 #include "play/main_loop.h"
 #include "platform/headless/headless.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "scenarios/board_building.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "rules/game_state.h"
 #include "scenarios/board_building.h"
 #include "scenarios/tables.h"

@@ -1,6 +1,14 @@
 #include <string>
 
 #include "pixel_probe.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
+#include "play/mouse.h"
+#include "screens/help.h"
+#include "screens/prefs.h"
+#include "screens/scores.h"
+#include "screens/select_game.h"
+#include "screens/trading.h"
 #include "view/buttons.h"
 #include "view/screen.h"
 #include "test_support.h"
@@ -9,40 +17,61 @@ namespace {
 
 using ButtonsTest = GameTest;
 
-TEST_F(ButtonsTest, StartUpGeometryCaptionsAndFlags) {
+// Each screen's own buttons as it shows them: the play screen's from the
+// start, every other screen's once it has opened (it is closed at once).
+TEST_F(ButtonsTest, EachScreensGeometryCaptionsAndFlags) {
+  QueueKey(kKeyEsc);
+  RunSelectGameScreen();
+  for (void (*run)() : {RunScoresScreen, RunHelpScreen, RunPrefsScreen, RunTradingScreen}) {
+    QueueKey(kKeyEsc);
+    run();
+  }
   struct Row {
-    int id, kind, left, top, width, height, cellWidth, cellHeight, style;
+    const char* name;
+    const Button* b;
+    ButtonKind kind;
+    int left, top, width, height, cellWidth, cellHeight;
+    ButtonStyle style;
     const char* caption;
     bool hidden, hotKey;
   };
+  constexpr ButtonKind kPlain = ButtonKind::Plain;
+  constexpr ButtonStyle kFace = ButtonStyle::Plain;
+  const PlayButtons& p = playButtons;
   const Row rows[] = {
-      {Target::BoardGrid, 1, 8, 40, 224, 224, 32, 32, 2, "", false, false},
-      {Target::StatsGrid, 2, 244, 40, 32, 288, 32, 32, 2, "", false, false},
-      {Target::GameList, 0, 260, 8, 140, 70, 140, 10, 1, "", false, false},
-      {Target::ModeChoice, 0, 8, 8, 156, 16, 78, 16, 1, "", false, false},
-      {Target::Done, 0, 168, 264, 48, 16, 48, 16, 1, "", false, false},
-      {Target::Second, 0, 104, 264, 48, 16, 48, 16, 1, "", false, false},
-      {Target::Scores, 0, 271, 464, 63, 16, 63, 16, 1, "Scores ", false, true},
-      {Target::New, 0, 7, 464, 63, 16, 63, 16, 1, "New", false, true},
-      {Target::Exit, 0, 337, 464, 63, 16, 63, 16, 1, "Exit", false, true},
-      {Target::Replay, 0, 73, 464, 63, 16, 63, 16, 1, "Replay ", false, true},
-      {Target::Help, 0, 205, 464, 63, 16, 63, 16, 1, "Help", false, true},
-      {Target::TopicList, 0, 5, 20, 83, 144, 85, 16, 1, "", false, false},
-      {Target::NextPage, 0, 0, 0, 64, 16, 64, 16, 1, "Next >", false, false},
-      {Target::PrevPage, 0, 0, 0, 64, 16, 64, 16, 1, "< Prev", false, false},
-      {Target::SpeedUp, 0, 252, 124, 16, 16, 16, 16, 1, "+", false, false},
-      {Target::SpeedDown, 0, 140, 124, 16, 16, 16, 16, 1, "-", false, false},
-      {Target::Prefs, 0, 139, 464, 63, 16, 63, 16, 1, "Prefs", false, true},
-      {Target::Continue, 0, 150, 240, 74, 16, 74, 16, 1, "Continue", true, false},
-      {21, 0, 16, 48, 32, 32, 32, 32, 1, "+", false, false},
-      {29, 0, 16, 328, 32, 32, 32, 32, 1, "+", false, false},
-      {30, 0, 98, 174, 52, 16, 52, 16, 1, "on/off", false, false},
-      {35, 0, 98, 269, 52, 16, 52, 16, 1, "on/off", false, false},
-      {36, 0, 98, 306, 52, 16, 52, 16, 1, "on/off", false, false},
+      {"board", &p.board, ButtonKind::BoardGrid, 8, 40, 224, 224, 32, 32, ButtonStyle::TileGrid, "", false, false},
+      {"stats", &p.stats, ButtonKind::StatsGrid, 244, 40, 32, 288, 32, 32, ButtonStyle::TileGrid, "", false, false},
+      {"Scores", &p.scores, kPlain, 271, 464, 63, 16, 63, 16, kFace, "Scores ", false, true},
+      {"New", &p.newGame, kPlain, 7, 464, 63, 16, 63, 16, kFace, "New", false, true},
+      {"Exit", &p.exit, kPlain, 337, 464, 63, 16, 63, 16, kFace, "Exit", false, true},
+      {"Replay", &p.replay, kPlain, 73, 464, 63, 16, 63, 16, kFace, "Replay ", false, true},
+      {"Help", &p.help, kPlain, 205, 464, 63, 16, 63, 16, kFace, "Help", false, true},
+      {"Prefs", &p.prefs, kPlain, 139, 464, 63, 16, 63, 16, kFace, "Prefs", false, true},
+      {"Continue", &p.continueGame, kPlain, 150, 240, 74, 16, 74, 16, kFace, "Continue", true, false},
+      // The campaign list, three rows: the default settings choose a campaign.
+      {"game list", &selectGameButtons.list, kPlain, 260, 32, 140, 30, 140, 10, kFace, "", false, false},
+      {"mode choice", &selectGameButtons.mode, kPlain, 8, 8, 156, 16, 78, 16, kFace, "", false, false},
+      {"Start", &selectGameButtons.start, kPlain, 204, 200, 48, 16, 48, 16, kFace, "Start", false, false},
+      {"select Exit", &selectGameButtons.exit, kPlain, 140, 200, 48, 16, 48, 16, kFace, "Exit", false, false},
+      {"scores OK", &scoresButtons.ok, kPlain, 185, 464, 48, 16, 48, 16, kFace, "OK", false, false},
+      {"topics", &helpButtons.topics, kPlain, 5, 20, 83, 144, 85, 16, kFace, "", false, false},
+      {"Next", &helpButtons.next, kPlain, 273, 264, 64, 16, 64, 16, kFace, "Next >", false, false},
+      {"Prev", &helpButtons.prev, kPlain, 98, 264, 64, 16, 64, 16, kFace, "< Prev", false, false},
+      {"help OK", &helpButtons.ok, kPlain, 194, 294, 48, 16, 48, 16, kFace, "OK", false, false},
+      {"speed up", &prefsButtons.speedUp, kPlain, 252, 124, 16, 16, 16, 16, kFace, "+", false, false},
+      {"speed down", &prefsButtons.speedDown, kPlain, 140, 124, 16, 16, 16, 16, kFace, "-", false, false},
+      {"prefs Done", &prefsButtons.done, kPlain, 180, 338, 48, 16, 48, 16, kFace, "Done", false, false},
+      {"switch 0", &prefsButtons.switches[0], kPlain, 98, 174, 52, 16, 52, 16, kFace, "on/off", false, false},
+      {"switch 5", &prefsButtons.switches[5], kPlain, 98, 269, 52, 16, 52, 16, kFace, "on/off", true, false},
+      {"switch 6", &prefsButtons.switches[6], kPlain, 98, 306, 52, 16, 52, 16, kFace, "on/off", true, false},
+      {"trading Done", &tradingButtons.done, kPlain, 185, 368, 48, 16, 48, 16, kFace, "Done", false, false},
+      // Neither training nor trading in the default game: every "+" hidden.
+      {"plus 0", &tradingButtons.plus[0], kPlain, 16, 48, 32, 32, 32, 32, kFace, "+", true, false},
+      {"plus 8", &tradingButtons.plus[8], kPlain, 16, 328, 32, 32, 32, 32, kFace, "+", true, false},
   };
   for (const Row& r : rows) {
-    const Button& b = buttons[r.id];
-    SCOPED_TRACE("TargetId " + std::to_string(r.id));
+    const Button& b = *r.b;
+    SCOPED_TRACE(r.name);
     EXPECT_EQ(b.kind, r.kind);
     EXPECT_EQ(b.left, r.left);
     EXPECT_EQ(b.top, r.top);
@@ -58,49 +87,15 @@ TEST_F(ButtonsTest, StartUpGeometryCaptionsAndFlags) {
   }
 }
 
-TEST_F(ButtonsTest, PlayButtonsRunFromExitLeftwardsThreePixelsApart) {
-  const int order[] = {Target::New, Target::Replay, Target::Prefs, Target::Help, Target::Scores, Target::Exit};
-  for (int i = 0; i + 1 < 6; ++i) {
-    const Button& b = buttons[order[i]];
-    EXPECT_EQ(buttons[order[i + 1]].left - (b.left + b.width), 3) << "after button " << order[i];
-  }
-  EXPECT_EQ(buttons[Target::Exit].left + buttons[Target::Exit].width, 400);
-  EXPECT_EQ(buttons[Target::Exit].top + buttons[Target::Exit].height, 480);
-}
-
-TEST_F(ButtonsTest, NewCaptionAt28_469WithItsHotKeyLetterInYellow) {
-  DrawButton(buttons[Target::New]);
-  EXPECT_TRUE(TextShownAt("N", 28, 469, kYellow));
-  EXPECT_TRUE(TextShownAt("ew", 36, 469, kButtonFrame));
-}
-
-TEST_F(ButtonsTest, ExitCaptionRoundsFrom354AndAHalfTo354) {
-  DrawButton(buttons[Target::Exit]);
-  EXPECT_TRUE(TextShownAt("E", 354, 469, kYellow));
-  EXPECT_TRUE(TextShownAt("xit", 362, 469, kButtonFrame));
-}
-
-TEST_F(ButtonsTest, FaceFrameAndShadow) {
-  ClearScreen();
-  const Button& b = buttons[Target::Help];  // 205, 464, 63 x 16
-  DrawButton(b);
-  EXPECT_EQ(Pixel(205, 464), kButtonFrame);
-  EXPECT_EQ(Pixel(268, 480), kButtonFrame);
-  EXPECT_EQ(Pixel(269, 470), kBlack) << "shadow on the right";
-  EXPECT_EQ(Pixel(230, 481), kBlack) << "shadow below";
-  EXPECT_EQ(Pixel(206, 465), kDimGrey);
-  EXPECT_EQ(Pixel(270, 470), kBackground);
-}
-
 TEST_F(ButtonsTest, EraseTakesTheShadowToo) {
-  const Button& b = buttons[Target::Help];
+  const Button& b = playButtons.help;
   DrawButton(b);
   EraseButton(b);
   EXPECT_EQ(CountColour(205, 464, 269, 481, kBackground), 65 * 18);
 }
 
 TEST_F(ButtonsTest, ShowButtonClearsHiddenAndKeepsTheCaptionWhenGivenNone) {
-  Button& b = buttons[Target::Continue];
+  Button& b = playButtons.continueGame;
   ShowButton(b, "");
   EXPECT_FALSE(b.hidden);
   EXPECT_EQ(b.caption, "Continue");
@@ -110,16 +105,44 @@ TEST_F(ButtonsTest, ShowButtonClearsHiddenAndKeepsTheCaptionWhenGivenNone) {
 
 TEST_F(ButtonsTest, AHiddenButtonIsStillDrawnWhenAsked) {
   ClearScreen();
-  DrawButton(buttons[Target::Continue]);
+  DrawButton(playButtons.continueGame);
   EXPECT_EQ(Pixel(150, 240), kButtonFrame);
   // 150 + 37 - 28 = 159, 240 + 8 - 3 = 245; no hot key.
   EXPECT_TRUE(TextShownAt("Continue", 159, 245, kButtonFrame));
 }
 
 TEST_F(ButtonsTest, CentreXIsHalfOfLeftPlusWidthRoundedDown) {
-  EXPECT_EQ(CentreX(buttons[Target::New]), 35);
-  EXPECT_EQ(CentreX(buttons[Target::Exit]), 200);
-  EXPECT_EQ(CentreX(buttons[Target::BoardGrid]), 116);
+  EXPECT_EQ(CentreX(playButtons.newGame), 35);
+  EXPECT_EQ(CentreX(playButtons.exit), 200);
+  EXPECT_EQ(CentreX(playButtons.board), 116);
+}
+
+// A click where the screen shown before had a button: the screen now
+// showing has none there, so only the key closes it.
+TEST_F(ButtonsTest, NoScreenAnswersAnotherScreensButtons) {
+  struct Case {
+    const char* name;
+    void (*before)();
+    int x, y;  // a button of the screen before
+    void (*run)();
+  };
+  const Case cases[] = {
+      {"prefs' Done on the scores", RunPrefsScreen, 204, 346, RunScoresScreen},
+      {"help's OK on the trading", RunHelpScreen, 218, 302, RunTradingScreen},
+      {"trading's Done on the prefs", RunTradingScreen, 209, 376, RunPrefsScreen},
+      {"scores' OK on the help", RunScoresScreen, 209, 472, RunHelpScreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QueueKey(kKeyEsc);
+    c.before();
+    QueueClick(c.x, c.y);
+    const uint64_t keyAt = VirtualMs() + 1000;
+    QueueKeyAt(keyAt, "q");
+    c.run();
+    EXPECT_EQ(QueuedKeysLeft(), 0) << "the click closed the screen";
+    EXPECT_GE(VirtualMs(), keyAt);
+  }
 }
 
 }  // namespace

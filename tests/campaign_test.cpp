@@ -2,10 +2,11 @@
 #include <string>
 
 #include "pixel_probe.h"
+#include "play/mouse.h"
 #include "view/buttons.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -74,7 +75,7 @@ TEST_F(CampaignTest, NewGameStartsAFreshWeakHeroOnTheChosenScenario) {
   game.recordFlags = kCampaignComplete;
   play.mode = 2;
   play.messageShown = true;
-  buttons[Target::Continue].hidden = false;
+  playButtons.continueGame.hidden = false;
   ShowMessage("old news", 0);
   ruleState.scenarioOver = true;
   std::strcpy(prefs.chosenHeroName, "Morwen");
@@ -97,7 +98,7 @@ TEST_F(CampaignTest, NewGameStartsAFreshWeakHeroOnTheChosenScenario) {
   EXPECT_EQ(game.scoreRank, -1);
   EXPECT_EQ(play.mode, 0);
   EXPECT_FALSE(play.messageShown);
-  EXPECT_TRUE(buttons[Target::Continue].hidden);
+  EXPECT_TRUE(playButtons.continueGame.hidden);
   EXPECT_EQ(play.log.lines[0], "");
   EXPECT_FALSE(ruleState.scenarioOver);
 }
@@ -139,12 +140,12 @@ TEST_F(CampaignTest, CampaignCarriesTheHeroAndItsMovesIntoTheNextScenario) {
   PlayMovesAndWin(30);
   EXPECT_TRUE(ruleState.scenarioOver);
   EXPECT_TRUE(ResultBannerShows("Campaign..."));
-  EXPECT_FALSE(buttons[Target::Continue].hidden);
-  EXPECT_EQ(buttons[Target::Continue].caption, "Continue ");
+  EXPECT_FALSE(playButtons.continueGame.hidden);
+  EXPECT_EQ(playButtons.continueGame.caption, "Continue ");
   EXPECT_EQ(game.recordFlags & kCampaignComplete, 0u);
 
   NextCampaignStep();
-  EXPECT_TRUE(buttons[Target::Continue].hidden);
+  EXPECT_TRUE(playButtons.continueGame.hidden);
   EXPECT_FALSE(ruleState.scenarioOver);
   EXPECT_EQ(game.campaignStep, 1);
   EXPECT_EQ(game.scenarioIndex, 0);  // then Treasury
@@ -159,7 +160,7 @@ TEST_F(CampaignTest, CampaignCarriesTheHeroAndItsMovesIntoTheNextScenario) {
   EXPECT_EQ(Score(), 625);  // 25 over the 40 moves of both scenarios
   EXPECT_TRUE(TextShownAt("Score: 625", 16, 29, kForeground));
   EXPECT_TRUE(ResultBannerShows("Campaign Won!"));
-  EXPECT_TRUE(buttons[Target::Continue].hidden);
+  EXPECT_TRUE(playButtons.continueGame.hidden);
   EXPECT_NE(game.recordFlags & kCampaignComplete, 0u);
 }
 
@@ -172,7 +173,7 @@ TEST_F(CampaignTest, SingleScenarioEndsWithCongratulationsAndNoContinue) {
   PlayMovesAndWin(4);
   EXPECT_TRUE(ResultBannerShows("Congratulations!"));
   EXPECT_TRUE(TextShownAt("Score: 750", 16, 29, kForeground));  // 3 stats over 4 moves
-  EXPECT_TRUE(buttons[Target::Continue].hidden);
+  EXPECT_TRUE(playButtons.continueGame.hidden);
   // The score banner is the strip just above the board, y 27 to 38; the
   // result banner covers the bottom row, y 233 to 262.
   EXPECT_EQ(Pixel(8, 27), kBackground);

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The layers point one way: each folder includes only the folders its row
-# of ARCHITECTURE.md's table allows; screens/ of play/ only the mouse
-# dispatcher, the message log and the main loop; only platform/sdl includes
+# of ARCHITECTURE.md's table allows; only platform/sdl includes
 # an SDL header, and only platform/web an Emscripten one. The start-up
 # benchmark's yardstick, a bare SDL2 program that is no part of the game, and
 # the SDL backend's own tests (tests/sdl/) are the exceptions.
@@ -33,13 +32,10 @@ allow scenarios "rules"
 allow autoplayer "rules scenarios"
 allow save "rules scenarios"
 allow view "platform rules"
-allow play "rules scenarios autoplayer save view screens platform"
-allow screens "view rules scenarios save platform play"
+allow ui "view platform rules"
+allow play "rules scenarios autoplayer save view ui screens platform"
+allow screens "view ui rules scenarios save platform"
 allow platform ""
-# The menus draw with view/; of play/ they use only the mouse dispatcher,
-# the message log and the main loop's start of a game and exit.
-report screens "$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"play/' "$src/screens" |
-                 grep -vE '"play/(mouse|messages|main_loop)\.h"')"
 
 sdl=$(grep -rnE --exclude-dir=node_modules '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
       grep -v -e "^$src/platform/sdl/" -e "^$root/bench/bare_window.cpp:" -e "^$root/tests/sdl/" || true)

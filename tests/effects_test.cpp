@@ -4,7 +4,7 @@
 
 #include "pixel_probe.h"
 #include "play/effects.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "rules/catalogue.h"

@@ -5,7 +5,7 @@
 #include "build_info.h"
 #include "view/buttons.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -37,13 +37,13 @@ TEST_F(HelpTest, OpensOnEncountersAtGoldWithBothPageButtons) {
   EXPECT_EQ(WindowTitle(), "Help");
   EXPECT_EQ(prefs.currentScreen, Screen::Help);
   EXPECT_TRUE(PageNamed("Gold"));
-  EXPECT_FALSE(buttons[Target::NextPage].hidden);
-  EXPECT_FALSE(buttons[Target::PrevPage].hidden);
+  EXPECT_FALSE(helpButtons.next.hidden);
+  EXPECT_FALSE(helpButtons.prev.hidden);
   EXPECT_EQ(Pixel(kNextX, 264 + 2), kDimGrey);
   EXPECT_EQ(Pixel(kPrevX, 264 + 2), kDimGrey);
   EXPECT_EQ(Pixel(80, MenuRowY(Topic::Encounters) + 2), kButtonFrame);
   EXPECT_EQ(Pixel(80, MenuRowY(Topic::Basic) + 2), kDimGrey);
-  EXPECT_EQ(buttons[Target::Done].caption, "OK");
+  EXPECT_EQ(helpButtons.ok.caption, "OK");
 }
 
 TEST_F(HelpTest, PagesWrapAtBothEnds) {
@@ -75,8 +75,8 @@ TEST_F(HelpTest, PageButtonsOnlyOnPagedTopics) {
     for (int t = Topic::Encounters; t > topic; --t) keys.push_back(kKeyUp);
     Run(keys);
     bool paged = topic >= Topic::Encounters && topic <= Topic::Powers;
-    EXPECT_EQ(buttons[Target::NextPage].hidden, !paged);
-    EXPECT_EQ(buttons[Target::PrevPage].hidden, !paged);
+    EXPECT_EQ(helpButtons.next.hidden, !paged);
+    EXPECT_EQ(helpButtons.prev.hidden, !paged);
     uint32_t face = paged ? kDimGrey : kBackground;
     EXPECT_EQ(Pixel(kNextX, 264 + 2), face);
     EXPECT_EQ(Pixel(kPrevX, 264 + 2), face);

@@ -6,10 +6,11 @@
 
 #include "build_info.h"
 #include "platform/canvas.h"
+#include "play/mouse.h"
 #include "view/buttons.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
@@ -222,7 +223,7 @@ TEST_F(MainLoopTest, ClickOnBottomSquareRunsUpkeepOnceAndButtonClickNever) {
 TEST_F(MainLoopTest, SpaceDoesNothingWhileContinueIsHidden) {
   EnterPlayScreen();
   ruleState.scenarioOver = true;
-  buttons[Target::Continue].hidden = true;
+  playButtons.continueGame.hidden = true;
   const int step = game.campaignStep;
   QueueKey(" ");
   QueueKey(kKeyEnter);

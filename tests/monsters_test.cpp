@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/game_state.h"

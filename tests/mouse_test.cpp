@@ -4,9 +4,9 @@
 #include "play/board_view.h"
 #include "view/buttons.h"
 #include "play/effects.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "play/targeting.h"
 #include "platform/headless/headless.h"
@@ -68,7 +68,7 @@ TEST_F(MouseTest, ARefusedBoardClickIsNoMove) {
   PollAt(SquareX(4) + 5, SquareY(6) + 5, kLeftButton);
   EXPECT_FALSE(PollAt(SquareX(4) + 5, SquareY(6) + 5, 0));
   EXPECT_EQ(play.log.lines[0], "1 Key needed.");
-  EXPECT_EQ(buttons[Target::BoardGrid].hoverCol, -1);
+  EXPECT_EQ(playButtons.board.hoverCol, -1);
   EXPECT_EQ(Pixel(SquareX(4) + 1, SquareY(6) + 1), kGround) << "the pressed look is gone";
 }
 
@@ -111,14 +111,14 @@ TEST_F(MouseTest, ButtonReleaseEdges) {
 
 TEST_F(MouseTest, APressOnAHiddenContinueFallsThroughToNothing) {
   ruleState.scenarioOver = true;  // the board lets the press through only then
-  ASSERT_TRUE(buttons[Target::Continue].hidden);
+  ASSERT_TRUE(playButtons.continueGame.hidden);
   PollAt(160, 245, kLeftButton);
   EXPECT_EQ(pressedTarget, -2);
   EXPECT_FALSE(PollAt(160, 245, 0));
   EXPECT_EQ(clickedButton, -1);
   EXPECT_EQ(pressedTarget, -1);
 
-  ShowButton(buttons[Target::Continue], "");
+  ShowButton(playButtons.continueGame, "");
   PollAt(160, 245, kLeftButton);
   EXPECT_TRUE(PollAt(160, 245, 0));
   EXPECT_EQ(clickedButton, Target::Continue);
@@ -131,15 +131,15 @@ TEST_F(MouseTest, HoveringFromOneSquareToTheNextRestoresTheFirstExactly) {
   EXPECT_NE(SquarePixels(1, 6), first);
   EXPECT_TRUE(TextShownAt("Door", 15, 406, kForeground));
   PollAt(SquareX(1) + 30, SquareY(6) + 30, 0);  // same square: nothing changes
-  EXPECT_EQ(buttons[Target::BoardGrid].hoverCol, 1);
+  EXPECT_EQ(playButtons.board.hoverCol, 1);
   PollAt(SquareX(2) + 3, SquareY(6) + 3, 0);
   EXPECT_EQ(SquarePixels(1, 6), first);
   EXPECT_NE(SquarePixels(2, 6), second);
-  EXPECT_EQ(buttons[Target::BoardGrid].hoverCol, 2);
-  EXPECT_EQ(buttons[Target::BoardGrid].hoverRow, 6);
+  EXPECT_EQ(playButtons.board.hoverCol, 2);
+  EXPECT_EQ(playButtons.board.hoverRow, 6);
   PollAt(150, 300, 0);  // off the board
   EXPECT_EQ(SquarePixels(2, 6), second);
-  EXPECT_EQ(buttons[Target::BoardGrid].hoverCol, -1);
+  EXPECT_EQ(playButtons.board.hoverCol, -1);
   EXPECT_EQ(CountColour(8, 401, 399, 455, kBlack), 392 * 55) << "the description is cleared";
 }
 
@@ -165,13 +165,13 @@ TEST_F(MouseTest, AColumnRedrawnUnderTheHoverIsNotPaintedOverWithTheOldSquare) {
 
 TEST_F(MouseTest, HoveringAStatHighlightsAndDescribesIt) {
   PollAt(250, 40 + 32 * Stat::Torches + 4, 0);
-  EXPECT_EQ(buttons[Target::StatsGrid].hoverRow, Stat::Torches);
+  EXPECT_EQ(playButtons.stats.hoverRow, Stat::Torches);
   EXPECT_NE(Pixel(244, 72), kDimGrey);
   EXPECT_TRUE(TextShownAt("They light up darkness and caves.", 55, 426, kForeground));
   PollAt(250, 40 + 32 * Stat::Keys + 4, 0);
   EXPECT_EQ(Pixel(244, 72), kDimGrey) << "the old stat tile is redrawn";
   PollAt(390, 200, 0);
-  EXPECT_EQ(buttons[Target::StatsGrid].hoverCol, -1);
+  EXPECT_EQ(playButtons.stats.hoverCol, -1);
   EXPECT_EQ(Pixel(244, 40), kDimGrey);
 }
 
@@ -201,7 +201,7 @@ TEST_F(MouseTest, NothingOnTheBoardOrStatsReactsWhileTheScenarioIsOver) {
   std::vector<uint32_t> square = SquarePixels(3, 6);
   PollAt(SquareX(3) + 5, SquareY(6) + 5, 0);
   EXPECT_EQ(SquarePixels(3, 6), square) << "no hover";
-  EXPECT_EQ(buttons[Target::BoardGrid].hoverCol, -1);
+  EXPECT_EQ(playButtons.board.hoverCol, -1);
   PollAt(SquareX(3) + 5, SquareY(6) + 5, kLeftButton);
   EXPECT_EQ(pressedTarget, -2);
   EXPECT_FALSE(PollAt(SquareX(3) + 5, SquareY(6) + 5, 0));
@@ -221,32 +221,54 @@ TEST_F(MouseTest, APointerOutsideTheWindowIsAPressOnNothingAndLeavesTheHover) {
   EXPECT_EQ(pressedTarget, -2);
   EXPECT_FALSE(PollAt(-1, -1, kAllButtons));
   EXPECT_EQ(pressedTarget, -1) << "the outside position ends the press";
-  EXPECT_EQ(buttons[Target::BoardGrid].hoverCol, 1);
+  EXPECT_EQ(playButtons.board.hoverCol, 1);
   EXPECT_EQ(SquarePixels(1, 6), hovered);
 }
 
-TEST_F(MouseTest, OtherScreensTestOnlyTheirOwnTargets) {
-  prefs.currentScreen = Screen::Scores;
-  PollAt(30, 470, kLeftButton);  // New is not on this screen
+// A screen's own table: a plain button, a list of rows and a choice of
+// two cells side by side, each list redrawing its selection through a hook.
+struct OwnTable {
+  Button ok = PlainButton(170, 264, 48, 16, "OK");
+  Button rows = CellButton(5, 20, 83, 144, 85, 16);
+  Button cells = CellButton(8, 8, 156, 16, 78, 16);
+  ButtonTable table{{
+      {Target::Done, &ok},
+      {Target::TopicList, &rows, TargetRole::List, false, RedrawRows},
+      {Target::ModeChoice, &cells, TargetRole::List, true, RedrawCells},
+  }};
+  static inline std::vector<int> redrawnRows, redrawnCells;
+  static void RedrawRows(int selected) { redrawnRows.push_back(selected); }
+  static void RedrawCells(int selected) { redrawnCells.push_back(selected); }
+};
+
+TEST_F(MouseTest, AScreenPressesOnlyItsOwnButtons) {
+  OwnTable own;
+  UseButtonTable(own.table);
+  PollAt(30, 470, kLeftButton);  // the play screen's New
   EXPECT_EQ(pressedTarget, -2);
-  PollAt(30, 470, 0);
-  PollAt(170, 270, kLeftButton);
+  EXPECT_FALSE(PollAt(30, 470, 0));
+  PollAt(SquareX(3) + 5, SquareY(6) + 5, 0);
+  EXPECT_EQ(playButtons.board.hoverCol, -1) << "no hover off the play screen's table";
+  PollAt(175, 270, kLeftButton);
   EXPECT_EQ(pressedTarget, Target::Done);
-  EXPECT_TRUE(PollAt(170, 270, 0));
+  EXPECT_TRUE(PollAt(175, 270, 0));
   EXPECT_EQ(clickedButton, Target::Done);
-  prefs.currentScreen = Screen::Prefs;
-  PollAt(100, 310, kLeftButton);
-  EXPECT_EQ(pressedTarget, Target::SwitchLast);
-  PollAt(100, 310, 0);
-  prefs.currentScreen = Screen::Trading;
-  PollAt(20, 48 + 35 * 8 + 2, kLeftButton);
-  EXPECT_EQ(pressedTarget, Target::TradeLast);
-  PollAt(20, 48 + 35 * 8 + 2, 0);
+
+  UseButtonTable(PlayButtonTable());
+  EXPECT_EQ(clickedButton, -1) << "a table handed over forgets the click";
+  PollAt(175, 270, kLeftButton);
+  EXPECT_EQ(pressedTarget, -2) << "the other table's button is gone";
+  PollAt(175, 270, 0);
+  PollAt(30, 470, kLeftButton);
+  EXPECT_TRUE(PollAt(30, 470, 0));
+  EXPECT_EQ(clickedButton, Target::New);
 }
 
 TEST_F(MouseTest, AListClickCompletesOnlyOnANewRow) {
-  prefs.currentScreen = Screen::Help;
-  Button& menu = buttons[Target::TopicList];
+  OwnTable own;
+  UseButtonTable(own.table);
+  OwnTable::redrawnRows.clear();
+  Button& menu = own.rows;
   menu.selected = 2;
   menu.pressedRow = 2;
   PollAt(20, 20 + 16 * 4 + 3, kLeftButton);
@@ -254,6 +276,7 @@ TEST_F(MouseTest, AListClickCompletesOnlyOnANewRow) {
   EXPECT_TRUE(PollAt(20, 20 + 16 * 4 + 8, 0));
   EXPECT_EQ(menu.pressedRow, 4) << "the screen reads the new row here";
   EXPECT_EQ(clickedButton, -1);
+  EXPECT_TRUE(OwnTable::redrawnRows.empty());
 
   menu.pressedRow = 2;
   PollAt(20, 20 + 16 * 5 + 3, kLeftButton);
@@ -262,11 +285,14 @@ TEST_F(MouseTest, AListClickCompletesOnlyOnANewRow) {
 
   PollAt(20, 20 + 16 * 2 + 3, kLeftButton);
   EXPECT_FALSE(PollAt(20, 20 + 16 * 2 + 3, 0)) << "the selected row again";
+  EXPECT_EQ(OwnTable::redrawnRows, (std::vector<int>{2, 2})) << "each ended press redrew the selection";
 }
 
 TEST_F(MouseTest, TheModeSelectorChoosesByColumn) {
-  prefs.currentScreen = Screen::SelectGame;
-  Button& selector = buttons[Target::ModeChoice];
+  OwnTable own;
+  UseButtonTable(own.table);
+  OwnTable::redrawnCells.clear();
+  Button& selector = own.cells;
   selector.selected = 0;
   selector.pressedCol = 0;
   PollAt(8 + 78 + 10, 12, kLeftButton);
@@ -276,6 +302,7 @@ TEST_F(MouseTest, TheModeSelectorChoosesByColumn) {
   PollAt(8 + 78 + 10, 12, kLeftButton);
   EXPECT_FALSE(PollAt(8 + 10, 12, 0));
   EXPECT_EQ(selector.pressedCol, 0);
+  EXPECT_EQ(OwnTable::redrawnCells, (std::vector<int>{0}));
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "play/main_loop.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "play/play_keys.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

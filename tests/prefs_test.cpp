@@ -5,8 +5,8 @@
 #include "view/buttons.h"
 #include "play/mouse.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "screens/prefs.h"
@@ -94,8 +94,8 @@ TEST_F(PrefsTest, ScreenShowsTwoSwitchRowsAndTheSpeed) {
   RunPrefsScreen();
   EXPECT_EQ(WindowTitle(), "Preferences");
   EXPECT_EQ(prefs.currentScreen, Screen::Prefs);
-  EXPECT_EQ(buttons[Target::Done].left, 180);
-  EXPECT_EQ(buttons[Target::Done].top, 338);
+  EXPECT_EQ(prefsButtons.done.left, 180);
+  EXPECT_EQ(prefsButtons.done.top, 338);
   EXPECT_TRUE(ShowsText("Autoplayer", 160, 162, kForeground, kBackground));
   EXPECT_TRUE(ShowsText("Game speed", 164, 112, kForeground, kBackground));
   EXPECT_TRUE(SpeedNameShows("Normal"));
@@ -103,10 +103,10 @@ TEST_F(PrefsTest, ScreenShowsTwoSwitchRowsAndTheSpeed) {
   EXPECT_TRUE(SwitchRowShows(1, "Fairly easy: On ", kYellow));
   for (int r = 2; r < 7; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_TRUE(buttons[Target::SwitchFirst + r].hidden);
+    EXPECT_TRUE(prefsButtons.switches[r].hidden);
     EXPECT_EQ(CountColour(98, SwitchTop(r), 308, SwitchTop(r) + 16, kDimGrey), 0);
   }
-  EXPECT_FALSE(buttons[Target::SwitchFirst].hidden);
+  EXPECT_FALSE(prefsButtons.switches[0].hidden);
   // The hidden rows' bits stay as they were.
   EXPECT_EQ(prefs.autoplayFlags, kSwitchFairlyEasy | kSwitchSkipText | kSwitchGrief);
 }

@@ -18,7 +18,7 @@
 
 #include "play/board_view.h"
 #include "play/main_loop.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"

@@ -5,7 +5,7 @@
 
 #include "view/buttons.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
@@ -24,7 +24,7 @@ TEST_F(ScoresTest, OpensWithTitlePanelAndOk) {
   RunScoresScreen();
   EXPECT_EQ(WindowTitle(), "High scores");
   EXPECT_EQ(prefs.currentScreen, Screen::Scores);
-  const Button& ok = buttons[Target::Done];
+  const Button& ok = scoresButtons.ok;
   EXPECT_EQ(ok.left, 185);
   EXPECT_EQ(ok.top, 464);
   EXPECT_EQ(ok.caption, "OK");

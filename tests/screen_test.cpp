@@ -5,7 +5,7 @@
 
 #include "pixel_probe.h"
 #include "play/main_loop.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "test_support.h"

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "view/buttons.h"
+#include "play/main_loop.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -53,7 +54,7 @@ TEST_F(SelectGameTest, DefaultSettingsOpenOnIntroWithAlistair) {
   // three rows, and the first of them (Intro) is highlighted.
   EXPECT_EQ(Pixel(10, 10), kButtonFrame);
   EXPECT_EQ(Pixel(88, 10), kDimGrey);
-  EXPECT_EQ(buttons[Target::GameList].height, 30);
+  EXPECT_EQ(selectGameButtons.list.height, 30);
   EXPECT_EQ(Pixel(396, kListRowY + 1), kButtonFrame);
   EXPECT_EQ(Pixel(396, kListRowY + 11), kBlack);
   EXPECT_TRUE(ShowsText("Intro", 268, kListRowY + 2, kDimGrey, kButtonFrame));
@@ -239,13 +240,32 @@ TEST_F(SelectGameTest, ClicksChooseModeAndRowAndStart) {
   QueueClick(300, kListRowY + 10 * 4 + 5);  // the fifth scenario
   QueueClick(300, kListRowY + 10 * 4 + 5);  // the same row again: no change
   QueueClick(204 + 24, 200 + 8);       // Start
-  RunSelectGameScreen();
+  EXPECT_EQ(RunSelectGameScreen(), SelectGameChoice::Started);
   EXPECT_EQ(prefs.chosenCampaign, -1);
   EXPECT_EQ(prefs.chosenScenario, 4);
   EXPECT_EQ(game.scenarioIndex, kScenarioListOrder[4]);
-  EXPECT_EQ(buttons[Target::GameList].height, 70);
-  EXPECT_EQ(buttons[Target::Done].caption, "Start");
-  EXPECT_EQ(buttons[Target::Second].caption, "Exit");
+  EXPECT_EQ(selectGameButtons.list.height, 70);
+  EXPECT_EQ(selectGameButtons.start.caption, "Start");
+  EXPECT_EQ(selectGameButtons.exit.caption, "Exit");
+}
+
+// Leaving is the player's choice, handed back: the screen itself neither
+// starts a game nor ends the program.
+TEST_F(SelectGameTest, EscExitAndTheCloseRequestReturnExitWithoutAGame) {
+  const std::vector<void (*)()> ways = {
+      [] { QueueKey(kKeyEsc); },
+      [] { QueueClick(140 + 24, 200 + 8); },
+      [] { QueueKey(kKeyClose); },
+  };
+  for (size_t i = 0; i < ways.size(); ++i) {
+    SCOPED_TRACE(i);
+    game.moveCount = 7;  // a game in hand that a start would replace
+    ways[i]();
+    EXPECT_EQ(RunSelectGameScreen(), SelectGameChoice::Exit);
+    EXPECT_EQ(game.moveCount, 7);
+    EXPECT_EQ(prefs.currentScreen, Screen::SelectGame);
+    EXPECT_EQ(pressedTarget, -1);
+  }
 }
 
 using SelectGameDeathTest = SelectGameTest;
@@ -258,7 +278,7 @@ TEST_F(SelectGameDeathTest, EscEndsTheProgramAfterWritingBothFiles) {
       {
         QueueKey("Z");  // typed, then discarded by the exit
         QueueKey(kKeyEsc);
-        RunSelectGameScreen();
+        SelectGame();
       },
       ::testing::ExitedWithCode(0), "");
   std::vector<uint8_t> gameBytes, settingsBytes;
@@ -275,14 +295,14 @@ TEST_F(SelectGameDeathTest, ExitButtonAndCloseRequestEndTheProgram) {
   EXPECT_EXIT(
       {
         QueueClick(140 + 24, 200 + 8);
-        RunSelectGameScreen();
+        SelectGame();
       },
       ::testing::ExitedWithCode(0), "");
   EXPECT_TRUE(FileExists(JoinPath(DataFolder(), "DGDG.dat")));
   EXPECT_EXIT(
       {
         QueueKey(kKeyClose);
-        RunSelectGameScreen();
+        SelectGame();
       },
       ::testing::ExitedWithCode(0), "");
 }

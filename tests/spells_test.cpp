@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "pixel_probe.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "play/targeting.h"
 #include "platform/headless/headless.h"

@@ -5,7 +5,7 @@
 
 #include "play/banners.h"
 #include "play/main_loop.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "play/saving.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"

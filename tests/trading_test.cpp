@@ -5,7 +5,7 @@
 #include "play/board_view.h"
 #include "view/buttons.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "rules/catalogue.h"
@@ -49,9 +49,9 @@ TEST_F(TradingTest, OpensWithTitleScreenAndGold) {
   RunTradingScreen();
   EXPECT_EQ(WindowTitle(), "Train or trade");
   EXPECT_EQ(prefs.currentScreen, Screen::Trading);
-  EXPECT_EQ(buttons[Target::Done].left, 185);
-  EXPECT_EQ(buttons[Target::Done].top, 368);
-  EXPECT_EQ(buttons[Target::Done].caption, "Done");
+  EXPECT_EQ(tradingButtons.done.left, 185);
+  EXPECT_EQ(tradingButtons.done.top, 368);
+  EXPECT_EQ(tradingButtons.done.caption, "Done");
   EXPECT_TRUE(ShowsText("37 ", 117, 18, kForeground, kBackground));
   EXPECT_TRUE(ShowsText("50 gold for 5% Lockpicking", 90, RowTop(0) + 4, kForeground, kDarkBox));
   EXPECT_TRUE(ShowsText(" (Currently 0%)", 90, RowTop(0) + 18, kYellow, kDarkBox));
@@ -106,7 +106,7 @@ TEST_F(TradingTest, TrainingFromNinetyToNinetyFiveRemovesThePlus) {
   ClickPlusThenClose({1, 1});  // the second click falls on nothing
   EXPECT_EQ(game.skills[Skill::ThiefProtection], 95);
   EXPECT_EQ(game.stats[Stat::Gold], 85);
-  EXPECT_TRUE(buttons[Target::TradeFirst + 1].hidden);
+  EXPECT_TRUE(tradingButtons.plus[1].hidden);
   // The button's place, shadow included, is back to the band's colour.
   EXPECT_EQ(CountColour(16, RowTop(1), 16 + 33, RowTop(1) + 33, kBackground), 34 * 34);
   EXPECT_TRUE(ShowsText(" (Currently 95%)", 90, RowTop(1) + 18, kYellow, kBackground));
@@ -117,8 +117,8 @@ TEST_F(TradingTest, SkillAboveNinetyOpensWithoutPlus) {
   game.skills[Skill::Toughness] = 90;
   QueueKey("q");
   RunTradingScreen();
-  EXPECT_TRUE(buttons[Target::TradeFirst + int{Skill::SunBoost}].hidden);
-  EXPECT_FALSE(buttons[Target::TradeFirst + int{Skill::Toughness}].hidden);
+  EXPECT_TRUE(tradingButtons.plus[int{Skill::SunBoost}].hidden);
+  EXPECT_FALSE(tradingButtons.plus[int{Skill::Toughness}].hidden);
   EXPECT_EQ(Pixel(16 + 2, RowTop(4) + 2), kBackground);
   EXPECT_EQ(Pixel(16 + 2, RowTop(5) + 2), kDimGrey);
 }
@@ -148,7 +148,7 @@ TEST_F(TradingTest, LayoutFollowsThePermissions) {
     for (int n = 0; n < 9; ++n) {
       SCOPED_TRACE(n);
       bool shown = n < kSkillCount ? c.training : c.trading;
-      EXPECT_EQ(buttons[Target::TradeFirst + n].hidden, !shown);
+      EXPECT_EQ(tradingButtons.plus[n].hidden, !shown);
       EXPECT_EQ(ForegroundInRow(n) > 0, shown);
       // Even rows have their own colour; blank rows keep the band's.
       if (n % 2 == 0) {

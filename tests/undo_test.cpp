@@ -8,9 +8,10 @@
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "play/undo.h"
+#include "play/mouse.h"
 #include "view/buttons.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
@@ -133,7 +134,7 @@ Seen Look() {
               ruleState.generator,
               autoplayerMemory.positionsSeen,
               play,
-              !buttons[Target::Continue].hidden,
+              !playButtons.continueGame.hidden,
               Canvas().pixels};
 }
 

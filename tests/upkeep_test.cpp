@@ -5,8 +5,8 @@
 
 #include "pixel_probe.h"
 #include "play/board_view.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/game_state.h"

@@ -5,8 +5,9 @@
 #include <string>
 
 #include "play/board_view.h"
+#include "play/mouse.h"
 #include "view/buttons.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "view/screen.h"
 #include "rules/game_state.h"
 #include "scenarios/campaign.h"
@@ -42,7 +43,7 @@ void ScenarioEnded() {
     DrawBanner("Campaign Won!", 193, 30);
   } else {
     DrawBanner("Campaign...", 193, 30);
-    ShowButton(buttons[Target::Continue], "Continue ");
+    ShowButton(playButtons.continueGame, "Continue ");
   }
   UnlockScreen();
 }

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "play/banners.h"
+#include "play/mouse.h"
 #include "view/buttons.h"
 #include "play/effects.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
@@ -111,11 +112,10 @@ void RedrawPlayScreen(const int32_t* beamRolls) {
   if (game.moveCount == 0) ShowMessage("Click on the bottom row of the map grid above.", 1);
   // The Continue button follows the game: shown by the end of a campaign's
   // scenario with more to come, and by no other board.
-  buttons[Target::Continue].hidden = true;
+  playButtons.continueGame.hidden = true;
   if (IsScenarioWon()) ScenarioEnded();
-  for (int id : {Target::New, Target::Replay, Target::Scores, Target::Prefs, Target::Help, Target::Exit}) {
-    DrawButton(buttons[id]);
-  }
+  const PlayButtons& p = playButtons;
+  for (const Button* b : {&p.newGame, &p.replay, &p.scores, &p.prefs, &p.help, &p.exit}) DrawButton(*b);
   UnlockScreen();
 }
 
@@ -168,6 +168,6 @@ void DrawColumnWith(int c, int32_t beamRoll) {
   UnlockScreen();
   // The hover's saved pixels are stale now; forget them so the next hover
   // saves the new ones instead of pasting the old square back.
-  Button& board = buttons[Target::BoardGrid];
+  Button& board = playButtons.board;
   if (board.hoverCol == c) board.hoverCol = -1;
 }

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "rules/catalogue.h"
 
 constexpr int kBoardLeft = 8;

@@ -2,7 +2,7 @@
 // own lock so it reaches the window before the pause that follows it.
 #include "play/effects.h"
 
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"

@@ -9,10 +9,10 @@
 #include "play/autoplay.h"
 #include "play/board_view.h"
 #include "view/buttons.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "play/mouse.h"
 #include "play/play_keys.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "play/presentation.h"
 #include "play/targeting.h"
 #include "view/screen.h"
@@ -53,7 +53,7 @@ void RunScreenThenPlay(void (*screen)()) {
 
 void AskNewGame() {
   if (Confirm("Really quit game and return to main menu?", IsGameOver() ? 1 : 0) == 1) {
-    RunScreenThenPlay(RunSelectGameScreen);
+    RunScreenThenPlay(SelectGame);
   }
 }
 
@@ -71,7 +71,7 @@ void HandleKey(std::string& key) {
       CancelGameMode();
     }
   }
-  const bool continues = !buttons[Target::Continue].hidden && ruleState.scenarioOver;
+  const bool continues = !playButtons.continueGame.hidden && ruleState.scenarioOver;
   if ((key == " " || key == kKeyEnter) && continues) {
     ContinueCampaign();
   } else if (IsPlayKey(key)) {
@@ -98,7 +98,7 @@ void HandleKey(std::string& key) {
 // Step 5: a completed click on one of the play screen's buttons.
 void HandleButton(std::string& key) {
   bool wasButton = true;
-  switch (clickedButton) {
+  switch (TakeClickedButton()) {
     case Target::Scores: RunScreenThenPlay(RunScoresScreen); break;
     case Target::New: AskNewGame(); break;
     case Target::Exit:
@@ -111,10 +111,13 @@ void HandleButton(std::string& key) {
     default: wasButton = false; break;
   }
   if (wasButton) play.moveMade = false;
-  clickedButton = -1;
 }
 
 }  // namespace
+
+void SelectGame() {
+  if (RunSelectGameScreen() == SelectGameChoice::Exit) ExitGame();
+}
 
 bool IsGameOver() {
   if (game.campaignIndex == -1) return ruleState.scenarioOver;
@@ -124,8 +127,7 @@ bool IsGameOver() {
 void EnterPlayScreen() {
   play.mode = 0;
   SetWindowTitle(kPlayTitle);
-  pressedTarget = -1;
-  clickedButton = -1;
+  UseButtonTable(PlayButtonTable());
   ForgetHover();
   ResetKeyCursor();
   // A scale asked for on another screen is old news here.
@@ -234,7 +236,8 @@ void StartProgram() {
     ExitProcess(1);
   }
   UsePlayScreen();
-  SetUpButtons();
+  SetUpPlayButtons();
+  SetQuitGame(ExitGame);
   SeedRandomFromClock();
   SetMarginColour(kBackground);
   SetWindowScale(LoadScaleFile());
@@ -256,9 +259,9 @@ void StartProgram() {
     ExitProcess(1);
   }
   WaitForContinue("");
-  pressedTarget = -1;
+  ForgetPress();
   SettleLoadedFiles(LoadSavedFiles());
-  if (prefs.currentScreen == Screen::SelectGame) RunSelectGameScreen();
+  if (prefs.currentScreen == Screen::SelectGame) SelectGame();
   EnterPlayScreen();
 }
 
@@ -298,9 +301,9 @@ void ResetRunState() {
   prefs = Prefs{};
   SetDefaultSettings();
   ResetScreenLock();
-  SetUpButtons();
-  pressedTarget = -1;
-  clickedButton = -1;
+  SetUpPlayButtons();
+  SetQuitGame(ExitGame);
+  UseButtonTable(PlayButtonTable());
   ForgetHover();
   autoplayerMemory = AutoplayerMemory{};
   goldTile = 3;

@@ -20,6 +20,9 @@ bool ShutDown();
 // with 0, or with 1 when the save failed.
 [[noreturn]] void ExitGame();
 void EnterPlayScreen();
+// The select-game screen, which starts a game, or ends the program (saved)
+// when the player leaves it.
+void SelectGame();
 void ReplayGame();
 bool IsGameOver();
 // Every global record to its start-of-run state (game, settings, play

@@ -1,16 +1,23 @@
-// The mouse dispatcher: presses, releases, hover, clicks.
+// The play screen's buttons and what its mouse does beyond the dispatcher:
+// the hover over the board squares and the stats, and their clicks.
 #pragma once
 
+#include "ui/mouse.h"
 #include "view/buttons.h"
 
-enum class RegionWay { Press, Release, Hover };
+// The play screen's own buttons.
+struct PlayButtons {
+  Button board, stats;
+  Button scores, newGame, exit, replay, help, prefs;
+  Button continueGame;  // hidden but after a campaign's scenario with more to come
+};
+extern PlayButtons playButtons;
+// Every play button to its start-up geometry, caption and flags.
+void SetUpPlayButtons();
+// The table the main loop hands the dispatcher: the board and the stats
+// first (while the scenario is not over), then the buttons.
+const ButtonTable& PlayButtonTable();
 
-extern int pressedTarget;  // -1 none, -2 nothing clickable
-extern Button pressedCopy;
-extern int clickedButton;  // -1 none
-
-bool MouseOnRegion(Button& b, int x, int y, RegionWay way);
-bool PollMouse();
 // A completed click on a board square or a stat, the mouse's or the
 // keyboard's: the rules' answer, then the square or stat without its hover.
 // True when it made a move.

@@ -2,9 +2,9 @@
 
 #include "autoplayer/autoplayer.h"
 #include "play/effects.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "play/undo.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"

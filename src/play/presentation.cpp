@@ -6,10 +6,11 @@
 
 #include "play/banners.h"
 #include "play/board_view.h"
+#include "play/mouse.h"
 #include "view/buttons.h"
 #include "play/effects.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "rules/feedback.h"
 
@@ -25,10 +26,10 @@ void GameStarting() {
   ClearLog();
   play.mode = 0;
   play.messageShown = false;
-  buttons[Target::Continue].hidden = true;
+  playButtons.continueGame.hidden = true;
 }
 
-void CampaignStepStarting() { buttons[Target::Continue].hidden = true; }
+void CampaignStepStarting() { playButtons.continueGame.hidden = true; }
 
 void StoryPage(const std::string& text) {
   DrawTexturedBackground();

@@ -7,8 +7,8 @@
 
 #include "play/board_view.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"

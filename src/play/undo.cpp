@@ -13,9 +13,9 @@
 
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "play/targeting.h"
 #include "rules/game_state.h"
 #include "scenarios/board_building.h"

@@ -5,12 +5,11 @@
 #include <string>
 
 #include "view/buttons.h"
-#include "play/mouse.h"
 #include "rules/prefs.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "screens/closing_keys.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -31,37 +30,38 @@ int Wrapped(int value, int count) {
   return value;
 }
 
+const ButtonTable kTable{{
+    {Target::TopicList, &helpButtons.topics, TargetRole::List, false, DrawTopicMenu},
+    {Target::NextPage, &helpButtons.next},
+    {Target::PrevPage, &helpButtons.prev},
+    {Target::Done, &helpButtons.ok},
+}};
+
 void SetUp() {
   SetWindowTitle("Help");
   LockScreen();
-  prefs.currentScreen = Screen::Help;
-  Button& ok = buttons[Target::Done];
-  ok.left = 194;
-  ok.top = 294;
-  buttons[Target::NextPage].left = 273;
-  buttons[Target::NextPage].top = 264;
-  buttons[Target::PrevPage].left = 98;
-  buttons[Target::PrevPage].top = 264;
+  HelpButtons& b = helpButtons;
+  b.topics = CellButton(5, 20, 83, 144, 85, 16);
+  b.next = PlainButton(273, 264, 64, 16, "Next >");
+  b.prev = PlainButton(98, 264, 64, 16, "< Prev");
+  b.ok = PlainButton(194, 294, 48, 16, "OK");
   DrawHeaderBand(488);
-  ok.caption = "OK";
-  DrawButton(ok);
+  DrawButton(b.ok);
   UnlockScreen();
-  ok.pressedCol = -1;
-  clickedButton = -1;
-  pressedTarget = -1;
+  b.ok.pressedCol = -1;
 }
 
 // Step 1 of a pass: the menu and the page buttons follow the topic.
 void FollowTopic(HelpState& st) {
   if (st.topic == st.lastTopic) return;
-  Button& next = buttons[Target::NextPage];
-  Button& prev = buttons[Target::PrevPage];
+  Button& next = helpButtons.next;
+  Button& prev = helpButtons.prev;
   LockScreen();
   DrawTopicMenu(st.topic);
   st.redraw = true;
   st.lastTopic = st.topic;
-  buttons[Target::TopicList].selected = st.topic;
-  buttons[Target::TopicList].pressedRow = st.topic;
+  helpButtons.topics.selected = st.topic;
+  helpButtons.topics.pressedRow = st.topic;
   if (IsPagedTopic(st.topic)) {
     next.hidden = false;
     prev.hidden = false;
@@ -93,19 +93,16 @@ void TurnPage(HelpState& st, int step) {
   st.redraw = true;
 }
 
-// Returns true when the screen closes.
-bool HandleClick(HelpState& st) {
-  const Button& menu = buttons[Target::TopicList];
+Modal HandleClick(HelpState& st, int target) {
+  const Button& menu = helpButtons.topics;
   if (menu.pressedRow != st.topic) st.topic = menu.pressedRow;
-  if (clickedButton == Target::Done) return true;
-  if (clickedButton == Target::NextPage) TurnPage(st, 1);
-  if (clickedButton == Target::PrevPage) TurnPage(st, -1);
-  clickedButton = -1;
-  return false;
+  if (target == Target::Done) return Modal::Close;
+  if (target == Target::NextPage) TurnPage(st, 1);
+  if (target == Target::PrevPage) TurnPage(st, -1);
+  return Modal::Stay;
 }
 
-// Returns true when the screen closes.
-bool HandleKey(HelpState& st, const std::string& key) {
+void HandleKey(HelpState& st, const std::string& key) {
   if (key == kKeyUp) {
     st.topic = Wrapped(st.topic - 1, kTopicCount);
   } else if (key == kKeyDown) {
@@ -114,10 +111,7 @@ bool HandleKey(HelpState& st, const std::string& key) {
     TurnPage(st, 1);
   } else if (key == kKeyLeft) {
     TurnPage(st, -1);
-  } else if (ClosesScreen(key)) {
-    return true;
   }
-  return false;
 }
 
 }  // namespace
@@ -144,19 +138,22 @@ void DrawTopicMenu(int row) {
   UnlockScreen();
 }
 
+HelpButtons helpButtons;
+
 void RunHelpScreen() {
-  SetUp();
   HelpState st;
-  for (;;) {
+  ModalScreen screen;
+  screen.id = Screen::Help;
+  screen.buttons = &kTable;
+  screen.setUp = SetUp;
+  screen.beforePass = [&st] {
     FollowTopic(st);
     RedrawPage(st);
-    if (PollMouse()) {
-      if (HandleClick(st)) break;
-    } else if (HandleKey(st, ReadKey())) {
-      break;
-    }
-    AwaitNextPass();
-  }
-  pressedTarget = -1;
-  clickedButton = -1;
+  };
+  screen.onClick = [&st](int target) { return HandleClick(st, target); };
+  screen.onKey = [&st](const std::string& key) {
+    HandleKey(st, key);
+    return Modal::Stay;
+  };
+  RunModalScreen(screen);
 }

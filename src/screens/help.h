@@ -1,5 +1,14 @@
 #pragma once
 #include <string>
+
+#include "view/buttons.h"
+
+struct HelpButtons {
+  Button topics;  // the topic menu, a list of rows
+  Button next, prev, ok;
+};
+extern HelpButtons helpButtons;
+
 void RunHelpScreen();
 void DrawKeyLine(int x, int y, const std::string& text);
 void DrawTopicMenu(int row);

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "view/buttons.h"
-#include "play/messages.h"
-#include "play/mouse.h"
+#include "ui/messages.h"
+#include "ui/modal_loop.h"
 #include "rules/prefs.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "screens/closing_keys.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr const char* kSpeedNames[] = {
 };
 static_assert(std::size(kSpeedNames) == kGameSpeedCount, "one name per game speed");
 
-constexpr int kSwitchRows = Target::SwitchLast - Target::SwitchFirst + 1;
+constexpr int kSwitchRows = kPrefsSwitchCount;
 // Only the first two switches are offered here; the others keep their bits.
 constexpr int kShownRows = 2;
 
@@ -39,7 +38,7 @@ constexpr uint32_t kSwitchBits[] = {
 };
 static_assert(std::size(kSwitchLabels) == kSwitchRows && std::size(kSwitchBits) == kSwitchRows, "one row per switch");
 
-Button& SwitchButton(int row) { return buttons[Target::SwitchFirst + row]; }
+Button& SwitchButton(int row) { return prefsButtons.switches[row]; }
 
 void DrawSwitchRow(int row) {
   const Button& b = SwitchButton(row);
@@ -58,33 +57,44 @@ void DrawSpeedName() {
   UnlockScreen();
 }
 
+const ButtonTable kTable = [] {
+  PrefsButtons& p = prefsButtons;
+  ButtonTable t{{{Target::SpeedUp, &p.speedUp}, {Target::SpeedDown, &p.speedDown}, {Target::Done, &p.done}}};
+  for (int r = 0; r < kSwitchRows; ++r) t.targets.push_back({Target::SwitchFirst + r, &p.switches[r]});
+  return t;
+}();
+
+void PlaceButtons() {
+  PrefsButtons& p = prefsButtons;
+  p.speedUp = PlainButton(252, 124, 16, 16, "+");
+  p.speedDown = PlainButton(140, 124, 16, 16, "-");
+  // Centred under the switches, 16 pixels below the last.
+  p.done = PlainButton(180, 338, 48, 16, "Done");
+  for (int r = 0; r < kSwitchRows; ++r) {
+    int top = r < 6 ? 174 + 19 * r : 306;  // the story switch sits apart
+    p.switches[r] = PlainButton(98, top, 52, 16, "on/off");
+  }
+}
+
 void SetUp() {
   SetWindowTitle("Preferences");
   LockScreen();
-  Button& done = buttons[Target::Done];
-  done.left = 180;
-  done.top = 338;
+  PlaceButtons();
+  Button& done = prefsButtons.done;
   DrawBoxOnTexture(84, 100, 240, 270);
-  prefs.currentScreen = Screen::Prefs;
-  done.caption = "Done";
   DrawButton(done);
-  DrawButton(buttons[Target::SpeedUp]);
-  DrawButton(buttons[Target::SpeedDown]);
+  DrawButton(prefsButtons.speedUp);
+  DrawButton(prefsButtons.speedDown);
   DrawText("Autoplayer", 160, 162, kForeground);
   for (int r = kShownRows; r < kSwitchRows; ++r) SwitchButton(r).hidden = true;
   for (int r = 0; r < kShownRows; ++r) DrawSwitchRow(r);
   DrawText("Game speed", 164, 112, kForeground);
   DrawSpeedName();
   UnlockScreen();
-  pressedTarget = -1;
-  clickedButton = -1;
 }
 
-// Returns true when the screen closes.
-bool HandleClick() {
-  int target = clickedButton;
-  clickedButton = -1;
-  if (target == Target::Done) return true;
+Modal HandleClick(int target) {
+  if (target == Target::Done) return Modal::Close;
   if (target == Target::SpeedUp) {
     RaiseGameSpeed(false);
     DrawSpeedName();
@@ -96,12 +106,10 @@ bool HandleClick() {
     prefs.autoplayFlags ^= kSwitchBits[row];
     DrawSwitchRow(row);
   }
-  return false;
+  return Modal::Stay;
 }
 
-// Returns true when the screen closes.
-bool HandleKey(const std::string& key) {
-  if (ClosesScreen(key)) return true;
+Modal HandleKey(const std::string& key) {
   if (key == "+") {
     RaiseGameSpeed(false);
     DrawSpeedName();
@@ -109,7 +117,7 @@ bool HandleKey(const std::string& key) {
     LowerGameSpeed(false);
     DrawSpeedName();
   }
-  return false;
+  return Modal::Stay;
 }
 
 // The play screen's status line; the lock makes the message show at once.
@@ -144,16 +152,14 @@ void LowerGameSpeed(bool announce) {
   }
 }
 
+PrefsButtons prefsButtons;
+
 void RunPrefsScreen() {
-  SetUp();
-  for (;;) {
-    if (PollMouse()) {
-      if (clickedButton != -1 && HandleClick()) break;
-    } else if (HandleKey(ReadKey())) {
-      break;
-    }
-    AwaitNextPass();
-  }
-  pressedTarget = -1;
-  clickedButton = -1;
+  ModalScreen screen;
+  screen.id = Screen::Prefs;
+  screen.buttons = &kTable;
+  screen.setUp = SetUp;
+  screen.onClick = HandleClick;
+  screen.onKey = HandleKey;
+  RunModalScreen(screen);
 }

@@ -4,13 +4,12 @@
 #include <string>
 
 #include "view/buttons.h"
-#include "play/mouse.h"
 #include "rules/prefs.h"
 #include "view/screen.h"
 #include "platform/platform.h"
 #include "scenarios/statistics.h"
 #include "scenarios/tables.h"
-#include "screens/closing_keys.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -75,34 +74,30 @@ void DrawTable() {
   DrawWrappedText(kNotes, kTextX, y + 8, 47, 12);
 }
 
-}  // namespace
+const ButtonTable kTable{{{Target::Done, &scoresButtons.ok}}};
 
-void RunScoresScreen() {
+void SetUp() {
   SetWindowTitle("High scores");
   LockScreen();
-  prefs.currentScreen = Screen::Scores;
-  Button& ok = buttons[Target::Done];
-  ok.left = 185;
-  ok.top = 464;
-  ok.caption = "OK";
+  Button& ok = scoresButtons.ok;
+  ok = PlainButton(185, 464, 48, 16, "OK");
   DrawHeaderBand(488);
   DrawButton(ok);
   ok.pressedCol = -1;
-  clickedButton = -1;
-  pressedTarget = -1;
   DrawPanel(8, 32, 400, 456);
   DrawTable();
   UnlockScreen();
+}
 
-  for (;;) {
-    if (PollMouse()) {
-      if (clickedButton == Target::Done) break;
-      clickedButton = -1;
-    } else if (ClosesScreen(ReadKey())) {
-      break;
-    }
-    AwaitNextPass();
-  }
-  pressedTarget = -1;
-  clickedButton = -1;
+}  // namespace
+
+ScoresButtons scoresButtons;
+
+void RunScoresScreen() {
+  ModalScreen screen;
+  screen.id = Screen::Scores;
+  screen.buttons = &kTable;
+  screen.setUp = SetUp;
+  screen.onClick = [](int target) { return target == Target::Done ? Modal::Close : Modal::Stay; };
+  RunModalScreen(screen);
 }

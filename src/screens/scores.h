@@ -1,2 +1,10 @@
 #pragma once
+
+#include "view/buttons.h"
+
+struct ScoresButtons {
+  Button ok;
+};
+extern ScoresButtons scoresButtons;
+
 void RunScoresScreen();

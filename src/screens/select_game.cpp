@@ -5,14 +5,13 @@
 #include <string>
 
 #include "view/buttons.h"
-#include "play/main_loop.h"
-#include "play/mouse.h"
 #include "rules/prefs.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -52,7 +51,15 @@ struct SelectState {
   bool cursorGrey = false;
   uint64_t blinkAtMs = 0;  // when the cursor next changes; kNoDeadline once it has stopped
   uint64_t inputAtMs = 0;  // the last key or click
+  SelectGameChoice choice = SelectGameChoice::Exit;
 };
+
+const ButtonTable kTable{{
+    {Target::GameList, &selectGameButtons.list, TargetRole::List, false, DrawGameList},
+    {Target::ModeChoice, &selectGameButtons.mode, TargetRole::List, true, DrawModeSelector},
+    {Target::Done, &selectGameButtons.start},
+    {Target::Second, &selectGameButtons.exit},
+}};
 
 std::string StoredHeroName() {
   return std::string(prefs.chosenHeroName, strnlen(prefs.chosenHeroName, sizeof prefs.chosenHeroName));
@@ -100,22 +107,18 @@ void SetUp(SelectState& st) {
   SetWindowTitle("Select a game");
   LockScreen();
   ClearScreen();
-  prefs.currentScreen = Screen::SelectGame;
-  Button& start = buttons[Target::Done];
-  Button& exitButton = buttons[Target::Second];
-  start.left = 204;
-  start.top = 200;
-  exitButton.left = 140;
-  exitButton.top = 200;
-  buttons[Target::ModeChoice].left = 8;
-  buttons[Target::ModeChoice].top = 8;
+  SelectGameButtons& b = selectGameButtons;
+  Button& start = b.start;
+  Button& exitButton = b.exit;
+  // The list's height follows its rows (DrawGameList).
+  b.list = CellButton(260, 32, 140, 70, 140, 10);
+  b.mode = CellButton(8, 8, 156, 16, 78, 16);
+  start = PlainButton(204, 200, 48, 16, "Start");
+  exitButton = PlainButton(140, 200, 48, 16, "Exit");
   DrawHeaderBand(479);
   DrawPanel(8, 224, 400, 474);
   DrawWrappedText(kInformation, 16, 230, 47, 12);
-  buttons[Target::GameList].top = 32;
-  start.caption = "Start";
   DrawButton(start);
-  exitButton.caption = "Exit";
   DrawButton(exitButton);
 
   if (prefs.chosenCampaign == -1) {
@@ -127,12 +130,10 @@ void SetUp(SelectState& st) {
   }
   st.selection[kScenarioMode] = prefs.chosenScenario >= 0 ? prefs.chosenScenario : 0;
 
-  buttons[Target::ModeChoice].selected = st.listMode;
-  buttons[Target::GameList].selected = st.selection[st.listMode];
+  b.mode.selected = st.listMode;
+  b.list.selected = st.selection[st.listMode];
   start.pressedCol = -1;
   exitButton.pressedCol = -1;
-  clickedButton = -1;
-  pressedTarget = -1;
 
   DrawPanel(8, 172, 252, 192);
   DrawText("Hero Name:", 16, 162, kForeground);
@@ -146,8 +147,8 @@ void SetUp(SelectState& st) {
 void RedrawChoice(SelectState& st) {
   int row = st.selection[st.listMode];
   if (row == st.lastRow && st.listMode == st.lastMode) return;
-  Button& list = buttons[Target::GameList];
-  Button& selector = buttons[Target::ModeChoice];
+  Button& list = selectGameButtons.list;
+  Button& selector = selectGameButtons.mode;
   // The list drawing reads the mode from the selector, so set it first.
   selector.selected = st.listMode;
   LockScreen();
@@ -176,24 +177,26 @@ void StartGame(SelectState& st) {
     prefs.chosenCampaign = -1;
     prefs.chosenScenario = st.selection[kScenarioMode];
   }
-  pressedTarget = -1;
-  clickedButton = -1;
   StartNewGame();
+  st.choice = SelectGameChoice::Started;
 }
 
-// Returns true when the game was started.
-bool HandleClick(SelectState& st) {
-  const Button& list = buttons[Target::GameList];
-  const Button& selector = buttons[Target::ModeChoice];
+void Leave(SelectState& st) { st.choice = SelectGameChoice::Exit; }
+
+Modal HandleClick(SelectState& st, int target) {
+  const Button& list = selectGameButtons.list;
+  const Button& selector = selectGameButtons.mode;
   if (list.pressedRow != st.selection[st.listMode]) st.selection[st.listMode] = list.pressedRow;
   if (selector.pressedCol != st.listMode) st.listMode = selector.pressedCol;
-  if (clickedButton == Target::Done) {
+  if (target == Target::Done) {
     StartGame(st);
-    return true;
+    return Modal::Close;
   }
-  if (clickedButton == Target::Second) ExitGame();
-  clickedButton = -1;
-  return false;
+  if (target == Target::Second) {
+    Leave(st);
+    return Modal::Close;
+  }
+  return Modal::Stay;
 }
 
 void TypeBackspace(SelectState& st) {
@@ -242,8 +245,7 @@ int Wrapped(int value, int last) {
   return value;
 }
 
-// Step 3 of a pass. Returns true when the game was started.
-bool HandleKey(SelectState& st, const std::string& key) {
+Modal HandleKey(SelectState& st, const std::string& key) {
   int& row = st.selection[st.listMode];
   if (key == kKeyUp) {
     row = Wrapped(row - 1, kListLastRow[st.listMode]);
@@ -254,10 +256,11 @@ bool HandleKey(SelectState& st, const std::string& key) {
   } else if (key == kKeyLeft) {
     st.listMode = Wrapped(st.listMode - 1, kScenarioMode);
   } else if (key == kKeyEsc || key == kKeyClose) {
-    ExitGame();
+    Leave(st);
+    return Modal::Close;
   } else if (key == kKeyEnter) {
     StartGame(st);
-    return true;
+    return Modal::Close;
   } else {
     if (key == kKeyBackspace) {
       TypeBackspace(st);
@@ -266,7 +269,7 @@ bool HandleKey(SelectState& st, const std::string& key) {
     }
     Blink(st);
   }
-  return false;
+  return Modal::Stay;
 }
 
 }  // namespace
@@ -288,8 +291,8 @@ void DrawModeSelector(int cell) {
 }
 
 void DrawGameList(int row) {
-  Button& list = buttons[Target::GameList];
-  bool campaigns = buttons[Target::ModeChoice].selected == kCampaignMode;
+  Button& list = selectGameButtons.list;
+  bool campaigns = selectGameButtons.mode.selected == kCampaignMode;
   int rows = campaigns ? kCampaignCount : kScenarioCount;
   list.height = 10 * rows;
   LockScreen();
@@ -304,23 +307,31 @@ void DrawGameList(int row) {
   UnlockScreen();
 }
 
-void RunSelectGameScreen() {
+SelectGameButtons selectGameButtons;
+
+SelectGameChoice RunSelectGameScreen() {
   SelectState st;
-  SetUp(st);
-  st.inputAtMs = ClockMs();
-  st.blinkAtMs = st.inputAtMs + kBlinkPhaseMs;
-  for (;;) {
-    RedrawChoice(st);
-    const bool clicked = PollMouse();
+  ModalScreen screen;
+  screen.id = Screen::SelectGame;
+  screen.buttons = &kTable;
+  // Esc and the close request leave the game, Enter starts it.
+  screen.closingKeysClose = false;
+  screen.setUp = [&st] {
+    SetUp(st);
+    st.inputAtMs = ClockMs();
+    st.blinkAtMs = st.inputAtMs + kBlinkPhaseMs;
+  };
+  screen.beforePass = [&st] { RedrawChoice(st); };
+  screen.onClick = [&st](int target) {
+    NoteInput(st);
+    return HandleClick(st, target);
+  };
+  screen.onKey = [&st](const std::string& key) {
     // A press is input wherever it lands, even where it changes nothing.
-    if (clicked || pressedTarget != -1) NoteInput(st);
-    if (clicked) {
-      if (HandleClick(st)) return;
-    } else {
-      const std::string key = ReadKey();
-      if (!key.empty()) NoteInput(st);
-      if (HandleKey(st, key)) return;
-    }
-    AwaitNextPass(st.blinkAtMs);
-  }
+    if (pressedTarget != -1 || !key.empty()) NoteInput(st);
+    return HandleKey(st, key);
+  };
+  screen.nextDeadline = [&st] { return st.blinkAtMs; };
+  RunModalScreen(screen);
+  return st.choice;
 }

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "view/buttons.h"
-#include "play/mouse.h"
 #include "rules/prefs.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
-#include "screens/closing_keys.h"
+#include "ui/modal_loop.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ constexpr int kTextX = 90;
 
 int RowTop(int n) { return 48 + 35 * n; }
 
-Button& PlusButton(int n) { return buttons[Target::TradeFirst + n]; }
+Button& PlusButton(int n) { return tradingButtons.plus[n]; }
 
 void FillRow(int n) {
   int y = RowTop(n);
@@ -43,20 +42,34 @@ void DrawAllRows() {
   UnlockScreen();
 }
 
-// Returns true when the screen closes.
-bool HandleClick() {
-  int target = clickedButton;
-  clickedButton = -1;
-  if (target == Target::Done) {
-    pressedTarget = -1;
-    return true;
-  }
+const ButtonTable kTable = [] {
+  ButtonTable t{{{Target::Done, &tradingButtons.done}}};
+  for (int n = 0; n < kTradingRows; ++n) t.targets.push_back({Target::TradeFirst + n, &tradingButtons.plus[n]});
+  return t;
+}();
+
+Modal HandleClick(int target) {
+  if (target == Target::Done) return Modal::Close;
   if (target >= Target::TradeFirst && target < Target::TradeFirst + kSkillCount) {
     TrainSkill(target - Target::TradeFirst);
   } else if (target >= Target::TradeFirst + kSkillCount && target <= Target::TradeLast) {
     BuyOffer(target - Target::TradeFirst - kSkillCount);
   }
-  return false;
+  return Modal::Stay;
+}
+
+void SetUp() {
+  SetWindowTitle("Train or trade");
+  LockScreen();
+  for (int n = 0; n < kTradingRows; ++n) PlusButton(n) = PlainButton(16, RowTop(n), 32, 32, "+");
+  // 8 pixels below the last "+" button.
+  Button& done = tradingButtons.done;
+  done = PlainButton(185, 368, 48, 16, "Done");
+  DrawHeaderBand(392);
+  DrawButton(done);
+  DrawGoldPanel();
+  done.pressedCol = -1;
+  UnlockScreen();
 }
 
 }  // namespace
@@ -150,35 +163,19 @@ void BuyOffer(int offer) {
   UnlockScreen();
 }
 
-void RunTradingScreen() {
-  SetWindowTitle("Train or trade");
-  LockScreen();
-  prefs.currentScreen = Screen::Trading;
-  Button& done = buttons[Target::Done];
-  done.left = 185;
-  done.top = 368;
-  done.caption = "Done";
-  DrawHeaderBand(392);
-  DrawButton(done);
-  DrawGoldPanel();
-  done.pressedCol = -1;
-  clickedButton = -1;
-  pressedTarget = -1;
-  UnlockScreen();
+TradingButtons tradingButtons;
 
+void RunTradingScreen() {
   bool firstPass = true;
-  for (;;) {
-    if (firstPass) {
-      DrawAllRows();
-      firstPass = false;
-    }
-    if (PollMouse()) {
-      if (clickedButton != -1 && HandleClick()) break;
-    } else if (ClosesScreen(ReadKey())) {
-      break;
-    }
-    AwaitNextPass();
-  }
-  pressedTarget = -1;
-  clickedButton = -1;
+  ModalScreen screen;
+  screen.id = Screen::Trading;
+  screen.buttons = &kTable;
+  screen.setUp = SetUp;
+  screen.beforePass = [&firstPass] {
+    if (!firstPass) return;
+    DrawAllRows();
+    firstPass = false;
+  };
+  screen.onClick = HandleClick;
+  RunModalScreen(screen);
 }

@@ -5,6 +5,15 @@
 #include <string>
 
 #include "rules/catalogue.h"
+#include "view/buttons.h"
+
+// One "+" a row: the six skills, then the three offers.
+constexpr int kTradingRows = Target::TradeLast - Target::TradeFirst + 1;
+struct TradingButtons {
+  Button done;
+  Button plus[kTradingRows];
+};
+extern TradingButtons tradingButtons;
 
 void RunTradingScreen();
 bool CanTrain();

@@ -2,65 +2,28 @@
 
 #include "view/screen.h"
 
-Button buttons[Target::Count];
-
-namespace {
-
-Button& Place(int id, int left, int top, int width, int height, int cellWidth, int cellHeight,
-              const char* caption) {
-  Button& b = buttons[id];
+Button CellButton(int left, int top, int width, int height, int cellWidth, int cellHeight) {
+  Button b;
   b.left = left;
   b.top = top;
   b.width = width;
   b.height = height;
   b.cellWidth = cellWidth;
   b.cellHeight = cellHeight;
+  return b;
+}
+
+Button PlainButton(int left, int top, int width, int height, const char* caption) {
+  Button b = CellButton(left, top, width, height, width, height);
   b.caption = caption;
   return b;
 }
 
-// A plain button of one cell.
-Button& PlacePlain(int id, int left, int top, int width, int height, const char* caption) {
-  return Place(id, left, top, width, height, width, height, caption);
-}
-
-Button& PlaceGrid(int id, int kind, int left, int top, int width, int height) {
-  Button& b = Place(id, left, top, width, height, 32, 32, "");
+Button TileGrid(ButtonKind kind, int left, int top, int width, int height) {
+  Button b = CellButton(left, top, width, height, 32, 32);
   b.kind = kind;
-  b.style = 2;
+  b.style = ButtonStyle::TileGrid;
   return b;
-}
-
-}  // namespace
-
-void SetUpButtons() {
-  for (Button& b : buttons) b = Button{};
-  PlaceGrid(Target::BoardGrid, 1, 8, 40, 224, 224);
-  PlaceGrid(Target::StatsGrid, 2, 244, 40, 32, 288);
-  Place(Target::GameList, 260, 8, 140, 70, 140, 10, "");
-  Place(Target::ModeChoice, 8, 8, 156, 16, 78, 16, "");
-  PlacePlain(Target::Done, 168, 264, 48, 16, "");
-  PlacePlain(Target::Second, 104, 264, 48, 16, "");
-  // The play buttons run from Exit at the right edge leftwards, 3 pixels apart.
-  PlacePlain(Target::Scores, 271, 464, 63, 16, "Scores ").hotKey = true;
-  PlacePlain(Target::New, 7, 464, 63, 16, "New").hotKey = true;
-  PlacePlain(Target::Exit, 337, 464, 63, 16, "Exit").hotKey = true;
-  PlacePlain(Target::Replay, 73, 464, 63, 16, "Replay ").hotKey = true;
-  PlacePlain(Target::Help, 205, 464, 63, 16, "Help").hotKey = true;
-  Place(Target::TopicList, 5, 20, 83, 144, 85, 16, "");
-  PlacePlain(Target::NextPage, 0, 0, 64, 16, "Next >");
-  PlacePlain(Target::PrevPage, 0, 0, 64, 16, "< Prev");
-  PlacePlain(Target::SpeedUp, 252, 124, 16, 16, "+");
-  PlacePlain(Target::SpeedDown, 140, 124, 16, 16, "-");
-  PlacePlain(Target::Prefs, 139, 464, 63, 16, "Prefs").hotKey = true;
-  PlacePlain(Target::Continue, 150, 240, 74, 16, "Continue").hidden = true;
-  for (int n = 0; n <= Target::TradeLast - Target::TradeFirst; ++n) {
-    PlacePlain(Target::TradeFirst + n, 16, 48 + 35 * n, 32, 32, "+");
-  }
-  for (int n = 0; n <= Target::SwitchLast - Target::SwitchFirst; ++n) {
-    int top = n < 6 ? 174 + 19 * n : 306;  // the story switch sits apart
-    PlacePlain(Target::SwitchFirst + n, 98, top, 52, 16, "on/off");
-  }
 }
 
 // The caption is centred at 7 pixels a character; both halves are exact, so

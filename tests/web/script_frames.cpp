@@ -19,7 +19,7 @@
 
 #include "build_info.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
+#include "ui/messages.h"
 #include "play/presentation.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
@@ -108,7 +108,7 @@ void PlayFromTheStart(const std::filesystem::path& folder) {
   if (!LoadTiles().empty()) std::exit(1);
   WaitForContinue("");
   SettleLoadedFiles(LoadSavedFiles());
-  if (prefs.currentScreen == Screen::SelectGame) RunSelectGameScreen();
+  if (prefs.currentScreen == Screen::SelectGame && RunSelectGameScreen() == SelectGameChoice::Exit) ExitGame();
   EnterPlayScreen();
   RunMainLoop();
   SetPresentHook(nullptr);

@@ -8,7 +8,7 @@
 
 #include "autoplayer/autoplayer.h"
 #include "play/main_loop.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"

@@ -1,12 +1,11 @@
-#include "play/messages.h"
+#include "ui/messages.h"
 
 #include <iterator>
 #include <vector>
 
 #include "view/buttons.h"
-#include "play/main_loop.h"
-#include "play/mouse.h"
-#include "play/play_state.h"
+#include "ui/mouse.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -149,6 +148,8 @@ int RunPanel(const std::string& title, const std::string& text, const std::vecto
   return closed ? -1 : chosen;
 }
 
+void (*quitGame)() = nullptr;
+
 bool LogIsEmpty() {
   for (const std::string& line : play.log.lines) {
     if (!line.empty()) return false;
@@ -206,9 +207,11 @@ int Confirm(const std::string& question, int skip) {
   int chosen = RunPanel("confirm", question, kYesNo);
   // Closing the window is no answer: it ends the game, saved, as it does
   // everywhere else.
-  if (chosen == -1) ExitGame();
+  if (chosen == -1 && quitGame) quitGame();
   return chosen == 0 ? 1 : 0;
 }
+
+void SetQuitGame(void (*quit)()) { quitGame = quit; }
 
 void ShowNotice(const std::string& title, const std::string& text) {
   // A close request closes the notice; the caller meets it next, as after

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "play/play_state.h"
+#include "ui/play_state.h"
 
 void ShowMessage(const std::string& text, int mark);
 void RedrawLog();
@@ -18,6 +18,10 @@ void Pause(int baseMs);
 // close request ends the game as it does anywhere. The screen under the
 // panel is put back exactly.
 int Confirm(const std::string& question, int skip);
+// How the game ends when the window is closed on a question: the main
+// loop's way out, which saves and does not return. Without one, the close
+// answers No.
+void SetQuitGame(void (*quit)());
 // The same panel with one button, OK, closed by a click on it, Enter, Esc
 // or the window's close request.
 void ShowNotice(const std::string& title, const std::string& text);

@@ -1,0 +1,29 @@
+#include "ui/modal_loop.h"
+
+#include "rules/prefs.h"
+#include "ui/closing_keys.h"
+
+namespace {
+
+const ButtonTable kNoButtons{};
+
+}  // namespace
+
+void RunModalScreen(const ModalScreen& screen) {
+  prefs.currentScreen = screen.id;
+  UseButtonTable(screen.buttons ? *screen.buttons : kNoButtons);
+  if (screen.setUp) screen.setUp();
+  for (;;) {
+    if (screen.beforePass) screen.beforePass();
+    if (PollMouse()) {
+      const int target = TakeClickedButton();
+      if (screen.onClick && screen.onClick(target) == Modal::Close) break;
+    } else {
+      const std::string key = ReadKey();
+      if (screen.closingKeysClose && ClosesScreen(key)) break;
+      if (screen.onKey && screen.onKey(key) == Modal::Close) break;
+    }
+    AwaitNextPass(screen.nextDeadline ? screen.nextDeadline() : kNoDeadline);
+  }
+  ForgetPress();
+}

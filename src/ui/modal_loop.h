@@ -1,0 +1,48 @@
+// The one loop of every modal screen (scores, trading, help, preferences,
+// select game, and any new one): each pass it lets the mouse dispatcher
+// look at the mouse over the screen's own buttons, hands a completed click
+// or else the pass's key to the screen, and waits for the next pass.
+//
+// A screen fills a ModalScreen and calls RunModalScreen, which returns when
+// a hook answers Close:
+//
+//   ModalScreen s;
+//   s.id = Screen::Scores;
+//   s.buttons = &myButtonTable;   // the screen's own, tested in its order
+//   s.setUp = [] { ...draw the screen... };
+//   s.onClick = [](int target) { return target == Target::Done ? Modal::Close : Modal::Stay; };
+//   RunModalScreen(s);
+//
+// The loop sets the screen showing (prefs.currentScreen, which the settings
+// file keeps), puts the screen's table in the dispatcher's hands and forgets
+// any press and click on the way in and on the way out: a screen never does.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/platform.h"
+#include "ui/mouse.h"
+
+enum class Modal { Stay, Close };
+
+struct ModalScreen {
+  int32_t id = 0;                         // its ScreenId
+  const ButtonTable* buttons = nullptr;   // its own buttons; none when null
+  std::function<void()> setUp;            // draws the screen, once, before the first pass
+  // Each pass, before the mouse is looked at: redraw what changed.
+  std::function<void()> beforePass;
+  // A completed click: the TargetId of the button clicked, or -1 for a new
+  // choice on one of its lists (the list's pressed cell holds it).
+  std::function<Modal(int target)> onClick;
+  // A pass without a click: the key read (empty when none), after the
+  // closing keys have been looked at.
+  std::function<Modal(const std::string& key)> onKey;
+  // Esc, the window's close request, "Q", "q", Enter and Space close it.
+  bool closingKeysClose = true;
+  // When the screen next wants a pass without input (a blink, a time-out).
+  std::function<uint64_t()> nextDeadline;
+};
+
+void RunModalScreen(const ModalScreen& screen);
