@@ -32,8 +32,6 @@
 #include "screens/select_game.h"
 #include "screens/trading.h"
 
-PlayState play{};
-
 namespace {
 
 const char* const kPlayTitle = "Gloamdeck " GLOAMDECK_VERSION;

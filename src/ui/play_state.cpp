@@ -1,0 +1,3 @@
+#include "ui/play_state.h"
+
+PlayState play{};
