@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layers point one way: each folder includes only the folders its row
-# of ARCHITECTURE.md's table allows; only platform/sdl includes
+# of ARCHITECTURE.md's table allows, and no folders include each other in a
+# circle; only platform/sdl includes
 # an SDL header, and only platform/web an Emscripten one. The start-up
 # benchmark's yardstick, a bare SDL2 program that is no part of the game, and
 # the SDL backend's own tests (tests/sdl/) are the exceptions.
@@ -36,6 +37,33 @@ allow ui "view platform rules"
 allow play "rules scenarios autoplayer save view ui screens platform"
 allow screens "view ui rules scenarios save platform"
 allow platform ""
+
+# No circle between folders, however long: each include of another folder
+# is an edge, and no folder may reach itself along them.
+# rules/ and scenarios/ still include each other; until they are taken
+# apart they count as one folder here (and link as one library).
+merged='s|^scenarios$|rules|'
+edges=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$src" |
+        sed -nE "s|^$src/([a-z_]+)/[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*\"([a-z_]+)/.*|\1 \2|p" |
+        while read -r from to; do
+          echo "$(echo "$from" | sed "$merged") $(echo "$to" | sed "$merged")"
+        done | awk '$1 != $2' | sort -u)
+circles=$(echo "$edges" | awk '
+  NF == 2 { reach[$1, $2] = 1; next_hop[$1, $2] = $2; node[$1]; node[$2] }
+  END {
+    for (k in node) for (i in node) if ((i, k) in reach) for (j in node)
+      if ((k, j) in reach && !((i, j) in reach)) { reach[i, j] = 1; next_hop[i, j] = next_hop[i, k] }
+    for (i in node) if ((i, i) in reach) {
+      path = i; at = next_hop[i, i]
+      for (steps = 0; at != i && steps < 100; ++steps) { path = path " -> " at; at = next_hop[at, i] }
+      print path " -> " i
+    }
+  }' | sort)
+if [ -n "$circles" ]; then
+  echo "folders that include each other in a circle:"
+  echo "$circles"
+  status=1
+fi
 
 sdl=$(grep -rnE --exclude-dir=node_modules '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]SDL' "$src" "$root/tools" "$root/tests" "$root/bench" |
       grep -v -e "^$src/platform/sdl/" -e "^$root/bench/bare_window.cpp:" -e "^$root/tests/sdl/" || true)
