@@ -176,6 +176,22 @@ TEST_F(HelpTest, ClicksChooseTopicTurnPagesAndClose) {
   EXPECT_EQ(clickedButton, -1);
 }
 
+// The page a click turns shows at once, not only when the next input comes.
+TEST_F(HelpTest, APageTurnedByAClickShowsBeforeTheNextInput) {
+  static uint64_t shownAtMs;
+  shownAtMs = kNoDeadline;
+  const std::string next = kEncounterDefs[1].name;
+  ASSERT_NE(next, kEncounterDefs[0].name);
+  SetPresentHook([](const Image&) {
+    if (shownAtMs == kNoDeadline && PageNamed(kEncounterDefs[1].name)) shownAtMs = VirtualMs();
+  });
+  QueueClick(kNextX, kPageButtonY);
+  QueueKeyAt(1000, "q");
+  RunHelpScreen();
+  SetPresentHook(nullptr);
+  EXPECT_LT(shownAtMs, 1000u);
+}
+
 TEST_F(HelpTest, EveryClosingKeyCloses) { ExpectEveryClosingKeyCloses(RunHelpScreen); }
 
 }  // namespace

@@ -15,6 +15,7 @@ void RunModalScreen(const ModalScreen& screen) {
   if (screen.setUp) screen.setUp();
   for (;;) {
     if (screen.beforePass) screen.beforePass();
+    bool answered = true;
     if (PollMouse()) {
       const int target = TakeClickedButton();
       if (screen.onClick && screen.onClick(target) == Modal::Close) break;
@@ -22,8 +23,11 @@ void RunModalScreen(const ModalScreen& screen) {
       const std::string key = ReadKey();
       if (screen.closingKeysClose && ClosesScreen(key)) break;
       if (screen.onKey && screen.onKey(key) == Modal::Close) break;
+      answered = !key.empty();
     }
-    AwaitNextPass(screen.nextDeadline ? screen.nextDeadline() : kNoDeadline);
+    // What a click or a key changed is drawn by the next pass's beforePass:
+    // that pass comes at once, not with the next input.
+    if (!answered) AwaitNextPass(screen.nextDeadline ? screen.nextDeadline() : kNoDeadline);
   }
   ForgetPress();
 }

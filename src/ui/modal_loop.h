@@ -31,7 +31,8 @@ struct ModalScreen {
   int32_t id = 0;                         // its ScreenId
   const ButtonTable* buttons = nullptr;   // its own buttons; none when null
   std::function<void()> setUp;            // draws the screen, once, before the first pass
-  // Each pass, before the mouse is looked at: redraw what changed.
+  // Each pass, before the mouse is looked at: redraw what changed. A pass
+  // that answered a click or a key is followed by the next at once.
   std::function<void()> beforePass;
   // A completed click: the TargetId of the button clicked, or -1 for a new
   // choice on one of its lists (the list's pressed cell holds it).
