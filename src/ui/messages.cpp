@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "view/buttons.h"
+#include "ui/modal_loop.h"
 #include "ui/mouse.h"
 #include "ui/play_state.h"
 #include "view/screen.h"
@@ -78,16 +79,7 @@ std::vector<Button> PanelButtons(const std::vector<PanelChoice>& choices, int to
   return row;
 }
 
-// The index of the button pressed at (x, y), drawn pressed; -2 for a press
-// anywhere else, which counts for nothing.
-int PressPanel(std::vector<Button>& row, int x, int y) {
-  for (size_t i = 0; i < row.size(); ++i) {
-    if (MouseOnRegion(row[i], x, y, RegionWay::Press)) return static_cast<int>(i);
-  }
-  return -2;
-}
-
-// Shows the panel over the screen and waits, as the modal screens do, for
+// Shows the panel over the screen and waits, on the modal screens' loop, for
 // one of its choices: a click that is pressed and released on a button, or
 // one of its keys. Returns the index of the choice, or -1 on the window's
 // close request. The pixels under the panel are put back before it returns,
@@ -110,32 +102,26 @@ int RunPanel(const std::string& title, const std::string& text, const std::vecto
   for (const Button& b : row) DrawButton(b);
   UnlockScreen();
 
+  // The panel's buttons are numbered from 1 in their own table.
+  ButtonTable table;
+  for (size_t i = 0; i < row.size(); ++i) table.targets.push_back({static_cast<int>(i) + 1, &row[i]});
   int chosen = -1;
   bool closed = false;
-  int pressed = -1;  // as pressedTarget: -1 nothing held, -2 held off the buttons
-  while (chosen == -1 && !closed) {
-    MouseState m = ReadMouse();
-    if (m.ok) {
-      bool leftDown = (m.buttons & kLeftButton) != 0;
-      bool outside = m.x < 0 || m.y < 0 || m.x >= kScreenWidth || m.y >= kScreenHeight;
-      if (pressed == -1) {
-        if (leftDown) pressed = PressPanel(row, m.x, m.y);
-      } else if (!leftDown || outside) {
-        if (pressed >= 0) {
-          DrawButton(row[pressed]);
-          if (MouseOnRegion(row[pressed], m.x, m.y, RegionWay::Release)) chosen = pressed;
-        }
-        pressed = -1;
-      }
-    }
-    if (chosen != -1) break;
-    std::string key = ReadKey();
+  ModalScreen panel;  // over the screen showing, which stays the one saved
+  panel.buttons = &table;
+  panel.closingKeysClose = false;
+  panel.onClick = [&chosen](int target) {
+    chosen = target - 1;
+    return Modal::Close;
+  };
+  panel.onKey = [&](const std::string& key) {
     closed = key == kKeyClose;
     for (size_t i = 0; i < choices.size() && !closed; ++i) {
       if (Chooses(choices[i], key)) chosen = static_cast<int>(i);
     }
-    if (chosen == -1 && !closed) AwaitNextPass();
-  }
+    return chosen != -1 || closed ? Modal::Close : Modal::Stay;
+  };
+  RunModalScreen(panel);
 
   LockScreen();
   Blit(under, kBoxLeft, kBoxTop, BlitWay::Opaque);

@@ -10,7 +10,8 @@ const ButtonTable kNoButtons{};
 }  // namespace
 
 void RunModalScreen(const ModalScreen& screen) {
-  prefs.currentScreen = screen.id;
+  if (screen.id != Screen::None) prefs.currentScreen = screen.id;
+  const ButtonTable& beneath = ButtonTableInUse();
   UseButtonTable(screen.buttons ? *screen.buttons : kNoButtons);
   if (screen.setUp) screen.setUp();
   for (;;) {
@@ -29,5 +30,5 @@ void RunModalScreen(const ModalScreen& screen) {
     // that pass comes at once, not with the next input.
     if (!answered) AwaitNextPass(screen.nextDeadline ? screen.nextDeadline() : kNoDeadline);
   }
-  ForgetPress();
+  UseButtonTable(beneath);
 }

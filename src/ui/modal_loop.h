@@ -16,6 +16,7 @@
 // The loop sets the screen showing (prefs.currentScreen, which the settings
 // file keeps), puts the screen's table in the dispatcher's hands and forgets
 // any press and click on the way in and on the way out: a screen never does.
+// On the way out the table of the screen beneath is back in use.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +29,7 @@
 enum class Modal { Stay, Close };
 
 struct ModalScreen {
-  int32_t id = 0;                         // its ScreenId
+  int32_t id = 0;  // its ScreenId; Screen::None keeps the one showing (a question over it)
   const ButtonTable* buttons = nullptr;   // its own buttons; none when null
   std::function<void()> setUp;            // draws the screen, once, before the first pass
   // Each pass, before the mouse is looked at: redraw what changed. A pass

@@ -97,6 +97,8 @@ void UseButtonTable(const ButtonTable& buttons) {
   ForgetPress();
 }
 
+const ButtonTable& ButtonTableInUse() { return *table; }
+
 void ForgetPress() {
   pressedTarget = -1;
   clickedButton = -1;

@@ -49,6 +49,7 @@ extern int clickedButton;  // -1 none
 // From now on the mouse hits the buttons of this table (kept by reference:
 // it must outlive its use), and no press or click is in hand.
 void UseButtonTable(const ButtonTable& table);
+const ButtonTable& ButtonTableInUse();
 // No press held and no click in hand: what every screen starts and ends with.
 void ForgetPress();
 // The button whose click completed (-1 none), handed over once: the click
