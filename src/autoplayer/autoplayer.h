@@ -17,7 +17,7 @@ enum : int32_t { Good = 1, FairlyEasy = 2, Obstacle = 3, Spells = 4, Grief = 5, 
 struct AutoplayerWeight {
   int32_t powerScore, baseScore, readyScore, riskyScore, dangerScore, category, endMarker;
 };
-// One row per EncounterKind.
+// One row per encounter kind (Enc).
 inline constexpr AutoplayerWeight kAutoplayerWeights[] = {
     //  power base ready risky danger category end
     {0, 6, 0, 0, 0, 1, 0},        // Gold

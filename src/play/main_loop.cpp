@@ -60,7 +60,7 @@ void ContinueCampaign() {
   EnterPlayScreen();
 }
 
-// Step 4: a key, when no click completed.
+// The pass's key: a command only when no click completed a move.
 void HandleKey(std::string& key) {
   if (!IsGameOver()) {
     if (key == "T") {
@@ -93,7 +93,7 @@ void HandleKey(std::string& key) {
   }
 }
 
-// Step 5: a completed click on one of the play screen's buttons.
+// A completed click on one of the play screen's buttons.
 void HandleButton(std::string& key) {
   bool wasButton = true;
   switch (TakeClickedButton()) {

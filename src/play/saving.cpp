@@ -65,11 +65,11 @@ LoadedFiles LoadSavedFiles() {
 
 bool SaveFiles(std::string* why) {
   std::string reason;
-  // 1. The folder, made when missing: without it every game would be lost.
+  // The folder, made when missing: without it every game would be lost.
   const std::string folder = DataFolder();
   bool saved = !folder.empty() && MakeFolder(folder);
   if (!saved) reason = folder.empty() ? "there is no folder for saved games" : "cannot make the folder " + folder;
-  // 2 and 3. The files change together or not at all, so a crash while
+  // The files change together or not at all, so a crash while
   // saving never pairs a new game with old settings or statistics.
   if (saved) saved = CommitFiles(folder, FilesToSave(), reason);
   if (why != nullptr) *why = reason;

@@ -63,7 +63,7 @@ struct MonsterDef {
   int32_t healthThreshold;
   int32_t die1, die2, die3;
   int32_t bonus;
-  int32_t becomes;  // EncounterKind left after defeat, -1: cleared
+  int32_t becomes;  // Enc kind left after defeat, -1: cleared
 };
 
 // The tables, indexed by the kind's value.

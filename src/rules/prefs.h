@@ -21,7 +21,7 @@ struct Prefs {
   int32_t reserved1;      // 0
   char chosenHeroName[21];
   int32_t reserved2;      // carried as loaded; 2000001 by default
-  int32_t chosenScenario; // position in ScenarioListOrder
+  int32_t chosenScenario; // position in kScenarioListOrder
   int32_t chosenCampaign; // campaign row, -1 for a single scenario
   uint32_t autoplayFlags; // bits 0..6
 };

@@ -10,6 +10,6 @@ void NextCampaignStep();
 int32_t Score();
 // Whether the scenario just won is followed by another campaign step.
 bool CampaignGoesOn();
-// A campaign entry as a ScenarioTable row: -20 to -24 draw a scenario of
+// A campaign entry as a kScenarioTable row: -20 to -24 draw a scenario of
 // difficulty 1 to 5 (any lower value difficulty 1); other entries are rows.
 int32_t ResolveCampaignEntry(int32_t entry);

@@ -17,7 +17,7 @@ struct GameStatistics {
   int32_t bestStreak = 0;
 };
 
-// The single scenarios by ScenarioTable row, then the campaigns by row.
+// The single scenarios by kScenarioTable row, then the campaigns by row.
 constexpr int kStatisticsEntries = kScenarioCount + kCampaignCount;
 
 // The game in hand, so that it counts once however many runs it spans.

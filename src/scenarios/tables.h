@@ -48,7 +48,7 @@ struct Campaign {
   int32_t iconTile;
 };
 
-// Weights are in EncounterKind order; The End never has one, it enters a
+// Weights are in the catalogue's encounter order (Enc); The End never has one, it enters a
 // column only at its columnLength.
 inline constexpr Location kLocationTable[] = {
     //                          Go Do Sk Tr Da Ba Sc Gh Em En Ch Fr Th Oo SK De DD LC Me Ca MT Bo HE Fl
@@ -78,7 +78,7 @@ inline constexpr Scenario kScenarioTable[] = {
 // Scenarios and campaigns are their tables' rows.
 constexpr int kScenarioCount = static_cast<int>(std::size(kScenarioTable));
 
-// Entries are ScenarioTable rows; -20 to -24 would draw a scenario of
+// Entries are kScenarioTable rows; -20 to -24 would draw a scenario of
 // difficulty 1 to 5 each time the step starts. Unused slots stay 0.
 inline constexpr Campaign kCampaignTable[] = {
     {"Intro", 1, 2, {1, 0, 0, 0, 0, 0, 0, 0}, 91},

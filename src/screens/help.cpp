@@ -51,7 +51,8 @@ void SetUp() {
   b.ok.pressedCol = -1;
 }
 
-// Step 1 of a pass: the menu and the page buttons follow the topic.
+// First on every pass, so that the menu and the page buttons follow the topic
+// before the mouse is read.
 void FollowTopic(HelpState& st) {
   if (st.topic == st.lastTopic) return;
   Button& next = helpButtons.next;

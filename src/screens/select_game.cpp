@@ -143,7 +143,8 @@ void SetUp(SelectState& st) {
   UnlockScreen();
 }
 
-// Step 1 of a pass: redraw the selector, list and panel when the choice moved.
+// First on every pass: redraw the selector, list and panel when the choice moved,
+// so that the mouse is read over what the player sees.
 void RedrawChoice(SelectState& st) {
   int row = st.selection[st.listMode];
   if (row == st.lastRow && st.listMode == st.lastMode) return;

@@ -56,8 +56,8 @@ const char kUsage[] =
     "  NAME: won W/N, unfinished U, mean moves M, mean score S\n";
 
 struct Options {
-  int campaign = -1;               // CampaignTable row, or -1
-  int scenarioPosition = -1;       // position in ScenarioListOrder, or -1
+  int campaign = -1;               // kCampaignTable row, or -1
+  int scenarioPosition = -1;       // position in kScenarioListOrder, or -1
   bool all = false;
   int games = kDefaultGames;
   uint32_t switches = kDefaultSwitches;
@@ -166,8 +166,8 @@ struct GameResult {
 // One line of output: a scenario or a campaign, played o.games times.
 struct Line {
   const char* name;
-  int campaign;          // CampaignTable row, or -1
-  int scenarioPosition;  // position in ScenarioListOrder (0 for a campaign)
+  int campaign;          // kCampaignTable row, or -1
+  int scenarioPosition;  // position in kScenarioListOrder (0 for a campaign)
   std::vector<GameResult> games;
   std::atomic<bool> done{false};
 };
