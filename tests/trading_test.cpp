@@ -11,24 +11,29 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "screens/trading.h"
+#include "scenarios/tables.h"
 #include "pixel_probe.h"
 #include "test_support.h"
 
 namespace {
 
-constexpr int kBothTile = 75;
-constexpr int kTrainOnlyTile = 74;
-constexpr int kTradeOnlyTile = 68;
-constexpr int kNeitherTile = 3;
+constexpr int32_t kMagicPortals = 4;  // training and trading
+constexpr int32_t kEasy = 1;          // training only
 
 int RowTop(int n) { return 48 + 35 * n; }
 
 // A click on the "+" of each row given, then on Done.
-void ClickPlusThenClose(std::vector<int> rows) {
+void ClickPlusThenClose(std::vector<int> rows, void (*run)() = RunTradingScreen) {
   for (int n : rows) QueueClick(16 + 16, RowTop(n) + 16);
   QueueClick(185 + 24, 368 + 8);
-  RunTradingScreen();
+  run();
   EXPECT_EQ(QueuedMiceLeft(), 0);
+}
+
+// The scenario in play, as the play screen leaves it: its gold picture too.
+void PlayScenario(int32_t scenario) {
+  game.scenarioIndex = scenario;
+  goldTile = GoldTileFor(scenario);
 }
 
 bool MessageShows(const std::string& text) { return ShowsText(text, 176, 18, kForeground, kBackground); }
@@ -39,7 +44,7 @@ class TradingTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    goldTile = kBothTile;
+    PlayScenario(kMagicPortals);
   }
 };
 
@@ -78,6 +83,7 @@ TEST_F(TradingTest, GoldEqualToThePriceBuysAndLeavesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetGameState();
+    PlayScenario(kMagicPortals);
     game.stats[Stat::Gold] = c.gold;
     ClickPlusThenClose({c.row});
     EXPECT_EQ(*c.bought, c.want);
@@ -126,25 +132,26 @@ TEST_F(TradingTest, SkillAboveNinetyOpensWithoutPlus) {
 TEST_F(TradingTest, LayoutFollowsThePermissions) {
   struct Case {
     const char* what;
-    int tile;
     bool training;
     bool trading;
   };
   const Case cases[] = {
-      {"training only", kTrainOnlyTile, true, false},
-      {"both", kBothTile, true, true},
-      {"trading only", kTradeOnlyTile, false, true},
-      {"neither", kNeitherTile, false, false},
+      {"training only", true, false},
+      {"both", true, true},
+      {"trading only", false, true},
+      {"neither", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetProgramState();
-    goldTile = c.tile;
-    EXPECT_EQ(CanTrain(), c.training);
-    EXPECT_EQ(CanTrade(), c.trading);
+    // Only the flags differ from the scenario in play.
+    static Scenario scenario;
+    scenario = kScenarioTable[game.scenarioIndex];
+    scenario.trainingAllowed = c.training;
+    scenario.tradingAllowed = c.trading;
     game.stats[Stat::Gold] = 1000;
     // Clicks on every "+" place: only the shown ones may buy.
-    ClickPlusThenClose({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    ClickPlusThenClose({0, 1, 2, 3, 4, 5, 6, 7, 8}, [] { RunTradingScreen(scenario); });
     for (int n = 0; n < 9; ++n) {
       SCOPED_TRACE(n);
       bool shown = n < kSkillCount ? c.training : c.trading;
@@ -159,6 +166,32 @@ TEST_F(TradingTest, LayoutFollowsThePermissions) {
     EXPECT_EQ(game.stats[Stat::Gold], 1000 - spent);
     // The message runs past the window's right edge: its "!" is cut off.
     EXPECT_EQ(MessageShows("You can't trade or train here"), !c.training && !c.trading);
+  }
+}
+
+// The offers are the scenario's own: not what the gold picture last showed.
+TEST_F(TradingTest, TheScenarioInPlayDecidesWhateverTheGoldPicture) {
+  struct Case {
+    const char* what;
+    int32_t scenario;
+    int32_t staleGoldTile;
+  };
+  const Case cases[] = {
+      {"Magic Portals under the training-only gold", kMagicPortals, GoldTileFor(kEasy)},
+      {"Easy under the training and trading gold", kEasy, GoldTileFor(kMagicPortals)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramState();
+    game.scenarioIndex = c.scenario;
+    goldTile = c.staleGoldTile;
+    const Scenario& row = kScenarioTable[c.scenario];
+    EXPECT_EQ(CanTrain(), row.trainingAllowed);
+    EXPECT_EQ(CanTrade(), row.tradingAllowed);
+    game.stats[Stat::Gold] = 1000;
+    ClickPlusThenClose({6});
+    EXPECT_EQ(game.stats[Stat::Keys], row.tradingAllowed ? 1 : 0);
+    EXPECT_EQ(buttons[Target::TradeFirst + 6].hidden, !row.tradingAllowed);
   }
 }
 

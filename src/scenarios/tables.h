@@ -35,8 +35,9 @@ struct Scenario {
   const char* name;
   int32_t difficulty;
   int32_t locations[7];
-  int32_t trainingAllowed;
-  int32_t tradingAllowed;
+  // What the training and trading screen offers while the scenario is played.
+  bool trainingAllowed;
+  bool tradingAllowed;
   int32_t iconTile;
 };
 
@@ -67,13 +68,13 @@ static_assert(std::size(kLocationTable) == kLocationCount, "one row per location
 // A scenario's locations say which decks the board holds; BuildScenario deals
 // them to the columns in a random order.
 inline constexpr Scenario kScenarioTable[] = {
-    {"Treasury", 1, {Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury}, 1, 0, 3},
-    {"Easy", 1, {Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy}, 1, 0, 93},
-    {"Ruins", 3, {Loc::Ruins, Loc::Ruins, Loc::Hideout, Loc::Ruins, Loc::Portal, Loc::Ruins, Loc::Ruins}, 1, 0, 91},
-    {"Dungeon", 4, {Loc::Cellar, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon}, 1, 0, 42},
-    {"Magic Portals", 4, {Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal}, 1, 1, 37},
-    {"Thieves Den", 1, {Loc::Alley, Loc::Alley, Loc::Alley, Loc::Hideout, Loc::Alley, Loc::Alley, Loc::Alley}, 1, 0, 5},
-    {"Bandit Camp", 3, {Loc::Crags, Loc::Crags, Loc::Crags, Loc::Crags, Loc::Hideout, Loc::Hideout, Loc::Hideout}, 1, 1, 28},
+    {"Treasury", 1, {Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury}, true, false, 3},
+    {"Easy", 1, {Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy}, true, false, 93},
+    {"Ruins", 3, {Loc::Ruins, Loc::Ruins, Loc::Hideout, Loc::Ruins, Loc::Portal, Loc::Ruins, Loc::Ruins}, true, false, 91},
+    {"Dungeon", 4, {Loc::Cellar, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon}, true, false, 42},
+    {"Magic Portals", 4, {Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal}, true, true, 37},
+    {"Thieves Den", 1, {Loc::Alley, Loc::Alley, Loc::Alley, Loc::Hideout, Loc::Alley, Loc::Alley, Loc::Alley}, true, false, 5},
+    {"Bandit Camp", 3, {Loc::Crags, Loc::Crags, Loc::Crags, Loc::Crags, Loc::Hideout, Loc::Hideout, Loc::Hideout}, true, true, 28},
 };
 // Scenarios and campaigns are their tables' rows.
 constexpr int kScenarioCount = static_cast<int>(std::size(kScenarioTable));

@@ -23,6 +23,11 @@ constexpr int kTextX = 90;
 
 int RowTop(int n) { return 48 + 35 * n; }
 
+// The scenario whose training and trading the screen offers while it runs.
+const Scenario* offering = nullptr;
+
+const Scenario& Offering() { return offering != nullptr ? *offering : kScenarioTable[game.scenarioIndex]; }
+
 Button& PlusButton(int n) { return tradingButtons.plus[n]; }
 
 void FillRow(int n) {
@@ -74,8 +79,8 @@ void SetUp() {
 
 }  // namespace
 
-bool CanTrain() { return goldTile == 75 || goldTile == 74; }
-bool CanTrade() { return goldTile == 75 || goldTile == 68; }
+bool CanTrain() { return Offering().trainingAllowed; }
+bool CanTrade() { return Offering().tradingAllowed; }
 
 void DrawSkillRow(int skill) {
   Button& plus = PlusButton(skill);
@@ -165,7 +170,10 @@ void BuyOffer(int offer) {
 
 TradingButtons tradingButtons;
 
-void RunTradingScreen() {
+void RunTradingScreen() { RunTradingScreen(kScenarioTable[game.scenarioIndex]); }
+
+void RunTradingScreen(const Scenario& scenario) {
+  offering = &scenario;
   bool firstPass = true;
   ModalScreen screen;
   screen.id = Screen::Trading;
@@ -178,4 +186,5 @@ void RunTradingScreen() {
   };
   screen.onClick = HandleClick;
   RunModalScreen(screen);
+  offering = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/catalogue.h"
+#include "scenarios/tables.h"
 #include "view/buttons.h"
 
 // One "+" a row: the six skills, then the three offers.
@@ -15,7 +16,10 @@ struct TradingButtons {
 };
 extern TradingButtons tradingButtons;
 
+// Offers what the scenario in play allows, or the one given.
 void RunTradingScreen();
+void RunTradingScreen(const Scenario& scenario);
+// What the screen offers: the scenario's own flags.
 bool CanTrain();
 bool CanTrade();
 void TrainSkill(int skill);
