@@ -10,7 +10,7 @@
 #include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "scenarios/board_building.h"
+#include "rules/columns.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
 

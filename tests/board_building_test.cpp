@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ui/play_state.h"
+#include "rules/columns.h"
 #include "rules/game_state.h"
 #include "scenarios/board_building.h"
 #include "scenarios/tables.h"

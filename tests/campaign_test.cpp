@@ -11,7 +11,7 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
 #include "test_support.h"

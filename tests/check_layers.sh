@@ -28,7 +28,9 @@ allow() {  # folder, the other folders it may include
                  grep -vE "include[[:space:]]*\"($allowed)/")"
 }
 
-allow rules "scenarios"
+# The scenarios are built on the rules, never the other way: the rules reach
+# no scenario, campaign or statistic.
+allow rules ""
 allow scenarios "rules"
 allow autoplayer "rules scenarios"
 allow save "rules scenarios"

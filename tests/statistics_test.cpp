@@ -9,7 +9,7 @@
 #include "play/saving.h"
 #include "platform/headless/headless.h"
 #include "rules/game_state.h"
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 #include "save/byte_fields.h"
 #include "save/saved_files.h"
 #include "scenarios/campaign.h"

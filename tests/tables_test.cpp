@@ -2,7 +2,7 @@
 
 #include "ui/play_state.h"
 #include "rules/game_state.h"
-#include "scenarios/board_building.h"
+#include "rules/columns.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
 

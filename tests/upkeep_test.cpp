@@ -11,7 +11,7 @@
 #include "rules/encounters.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
 

@@ -8,7 +8,7 @@
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "rules/spells.h"
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/feedback.h"
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
 

@@ -21,7 +21,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 #include "play/saving.h"
 #include "play/scale_file.h"
 #include "scenarios/campaign.h"

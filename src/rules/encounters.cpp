@@ -10,7 +10,7 @@
 #include "rules/monsters.h"
 #include "rules/random.h"
 #include "rules/rounding.h"
-#include "scenarios/board_building.h"
+#include "rules/columns.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/random.h"
-#include "scenarios/tables.h"
+#include "rules/locations.h"
 
 constexpr int kBoardColumns = 7;
 constexpr int kBoardRows = 7;

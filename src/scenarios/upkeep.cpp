@@ -1,6 +1,6 @@
 // The end of every move: the log moves on, health may come back, highlights
 // fade, powers count down, the day goes by, and the win is checked.
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 
 #include "rules/catalogue.h"
 #include "rules/feedback.h"

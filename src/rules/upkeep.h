@@ -1,5 +1,0 @@
-// The end of every move.
-#pragma once
-
-void RunUpkeep();
-int IsScenarioWon();
