@@ -15,6 +15,7 @@
 #include "scenarios/upkeep.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
@@ -22,10 +23,9 @@ constexpr int kBoardBottomRow = kBoardTop + kBoardSize - 1;  // 263
 constexpr int kCounterTop = 28;
 constexpr int kNameTop = 56;
 constexpr int kNameLetters = 20;
-constexpr int kPastEndTile = 58;
 
 // The day counter's tile pairs by moveCount modulo 4 (the right tile is one higher).
-constexpr int32_t kDayTiles[4] = {83, 85, 87, 97};
+constexpr int32_t kDayTiles[4] = {Tiles::DawnLeft, Tiles::DayLeft, Tiles::DuskLeft, Tiles::NightLeft};
 
 void DrawTitleLine() {
   const Scenario& scenario = kScenarioTable[game.scenarioIndex];
@@ -81,10 +81,10 @@ void DrawColumnCounter(int c) {
 int32_t GoldTileFor(int32_t scenario) {
   bool training = kScenarioTable[scenario].trainingAllowed != 0;
   bool trading = kScenarioTable[scenario].tradingAllowed != 0;
-  if (training && trading) return 75;
-  if (training) return 74;
-  if (trading) return 68;
-  return 3;
+  if (training && trading) return Tiles::GoldForBoth;
+  if (training) return Tiles::GoldForTraining;
+  if (trading) return Tiles::GoldForTrading;
+  return Tiles::Gold;
 }
 
 void RedrawPlayScreen(const int32_t* beamRolls) {
@@ -158,7 +158,7 @@ void DrawColumnWith(int c, int32_t beamRoll) {
     DrawTile(background, x, y, Way::Opaque);
     if (eyeRow == -1) {
       DrawTile(kEncounterDefs[kind].tile, x, y, Way::Transparent);
-      if (IsPastEnd(c, r)) DrawTile(kPastEndTile, x, y, Way::Transparent);
+      if (IsPastEnd(c, r)) DrawTile(Tiles::Blocked, x, y, Way::Transparent);
     }
     if (kind == Enc::HypnoEye && eyeRow == -1 && game.powers[Power::MagicSight] <= 0) eyeRow = r;
   }

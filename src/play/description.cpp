@@ -6,12 +6,12 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "scenarios/tables.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
 constexpr int kTextX = 15, kTextY = 406;
 constexpr int kIconY = 416;
-constexpr int kIconBacking = 70;
 
 
 void DrawDescriptionPanel() { DrawPanel(7, 400, 400, 456); }
@@ -50,7 +50,7 @@ void DescribeSquare(int c, int r) {
 void DescribeStat(int i) {
   LockScreen();
   DrawDescriptionPanel();
-  DrawTile(kIconBacking, kTextX, kIconY, Way::Opaque);
+  DrawTile(Tiles::IconBacking, kTextX, kIconY, Way::Opaque);
   DrawTile(StatTile(i), kTextX, kIconY, Way::Transparent);
   DrawText(std::string(kStatDefs[i].name) + ": ", kTextX, kTextY, kForeground);
   DrawText(StatDescription(i), 55, 426, kForeground);

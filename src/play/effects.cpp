@@ -7,6 +7,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "scenarios/tables.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr int kVanishPauseMs = 10;
 constexpr int kShrinkSteps = 17;
 constexpr int kShrinkPauseMs = 40;
 constexpr int kHighlightFlashes = 4;
-constexpr int kGlowTile = 47;
-constexpr int kBlastMarkTile = 33;
 constexpr int kBombRings = 24;
 constexpr int kRingPauseMs = 20;
 
@@ -149,7 +148,7 @@ void HandShrinkSquare(int col, int row, int oldTile) {
 void DrawSunGlow() {
   LockScreen();
   for (int col = 0; col < kBoardColumns; ++col) {
-    for (int row = 0; row < kBoardRows; ++row) DrawTile(kGlowTile, SquareX(col), SquareY(row), Way::Blended, 128);
+    for (int row = 0; row < kBoardRows; ++row) DrawTile(Tiles::Highlight, SquareX(col), SquareY(row), Way::Blended, 128);
   }
   UnlockScreen();
 }
@@ -186,6 +185,6 @@ void DrawBombRings(int col, int row) {
 void MarkBlast(int col, int row) {
   LockScreen();
   DrawTile(BackgroundTile(col), SquareX(col), SquareY(row), Way::Opaque);
-  DrawTile(kBlastMarkTile, SquareX(col), SquareY(row), Way::Transparent);
+  DrawTile(Tiles::BlastMark, SquareX(col), SquareY(row), Way::Transparent);
   UnlockScreen();
 }

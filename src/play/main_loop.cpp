@@ -31,6 +31,7 @@
 #include "screens/scores.h"
 #include "screens/select_game.h"
 #include "screens/trading.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
@@ -304,7 +305,7 @@ void ResetRunState() {
   UseButtonTable(PlayButtonTable());
   ForgetHover();
   autoplayerMemory = AutoplayerMemory{};
-  goldTile = 3;
+  goldTile = Tiles::Gold;
   ResetStatistics();
   ForgetMovesByHand();
 }

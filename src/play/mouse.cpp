@@ -13,12 +13,12 @@
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/tile_numbers.h"
 
 PlayButtons playButtons;
 
 namespace {
 
-constexpr int kHighlightTile = 47;
 constexpr int kHoverAlpha = 64;
 constexpr int kTargetingAlpha = 88;
 constexpr int kStatsColumn = kBoardColumns;  // the keyboard cursor's column for the stats
@@ -36,9 +36,9 @@ KeyCursor cursor;
 
 int PointerTile(int mode) {
   switch (mode) {
-    case Mode::Lightning: return 13;
-    case Mode::Bomb: return 7;
-    case Mode::Hand: return 39;
+    case Mode::Lightning: return Tiles::Lightning;
+    case Mode::Bomb: return Tiles::Bomb;
+    case Mode::Hand: return Tiles::Hand;
   }
   return 0;
 }
@@ -62,14 +62,14 @@ void HoverCell(Button& b, int col, int row, int cx, int cy) {
   if (b.kind == ButtonKind::BoardGrid) {
     CopyFromScreen(ScratchTile(), cx, cy);
     if (play.mode == Mode::Normal) {
-      DrawTile(kHighlightTile, cx, cy, Way::Blended, kHoverAlpha);
+      DrawTile(Tiles::Highlight, cx, cy, Way::Blended, kHoverAlpha);
     } else {
-      DrawTile(kHighlightTile, cx, cy, Way::Blended, kTargetingAlpha);
+      DrawTile(Tiles::Highlight, cx, cy, Way::Blended, kTargetingAlpha);
       DrawTile(PointerTile(play.mode), cx, cy, Way::Transparent);
     }
     DescribeSquare(b.hoverCol, b.hoverRow);
   } else if (b.kind == ButtonKind::StatsGrid) {
-    DrawTile(kHighlightTile, cx, cy, Way::Blended, kHoverAlpha);
+    DrawTile(Tiles::Highlight, cx, cy, Way::Blended, kHoverAlpha);
     DescribeStat(b.hoverRow);
   }
   UnlockScreen();

@@ -15,6 +15,7 @@
 #include "rules/game_state.h"
 #include "rules/spells.h"
 #include "screens/trading.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
@@ -25,10 +26,10 @@ struct ModeDef {
 };
 
 constexpr ModeDef kModeDefs[] = {
-    {"", "", 100},
-    {"lightning", "Choose a column of the map", 13},
-    {"bomb", "Place the bomb on the map", 7},
-    {"hand", "Select a square on the map", 39},
+    {"", "", Tiles::Empty},
+    {"lightning", "Choose a column of the map", Tiles::Lightning},
+    {"bomb", "Place the bomb on the map", Tiles::Bomb},
+    {"hand", "Select a square on the map", Tiles::Hand},
 };
 static_assert(std::size(kModeDefs) == Mode::Count, "one row per mode");
 

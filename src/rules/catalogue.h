@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "rules/tile_numbers.h"
+
 namespace Stat {
 enum : int32_t { Keys, Torches, Gold, Shields, Lightning, Suns, Bombs, Hands, Health, Count };
 }
@@ -68,58 +70,58 @@ struct MonsterDef {
 
 // The tables, indexed by the kind's value.
 inline constexpr StatDef kStatDefs[] = {
-    {"Keys", 48, false},
-    {"Torches", 45, false},
-    {"Gold", 3, true},
-    {"Shields", 24, true},
-    {"Lightning bolts", 13, true},
-    {"Suns", 23, true},
-    {"Bombs", 7, true},
-    {"Hands", 39, true},
-    {"Health", 16, false},
+    {"Keys", Tiles::Key, false},
+    {"Torches", Tiles::Torch, false},
+    {"Gold", Tiles::Gold, true},
+    {"Shields", Tiles::Shield, true},
+    {"Lightning bolts", Tiles::Lightning, true},
+    {"Suns", Tiles::Sun, true},
+    {"Bombs", Tiles::Bomb, true},
+    {"Hands", Tiles::Hand, true},
+    {"Health", Tiles::Health, false},
 };
 
 inline constexpr SkillDef kSkillDefs[] = {
-    {"Lockpicking", 105, Stat::Keys, 50},
-    {"Thief protection", 106, Stat::Gold, 15},
-    {"Shield boost", 103, Stat::Shields, 60},
-    {"Lightning boost", 101, Stat::Lightning, 30},
-    {"Sun boost", 102, Stat::Suns, 45},
-    {"Toughness", 104, Stat::Health, 20},
+    {"Lockpicking", Tiles::Lockpicking, Stat::Keys, 50},
+    {"Thief protection", Tiles::ThiefProtection, Stat::Gold, 15},
+    {"Shield boost", Tiles::ShieldBoost, Stat::Shields, 60},
+    {"Lightning boost", Tiles::LightningBoost, Stat::Lightning, 30},
+    {"Sun boost", Tiles::SunBoost, Stat::Suns, 45},
+    {"Toughness", Tiles::Toughness, Stat::Health, 20},
 };
 
 inline constexpr PowerDef kPowerDefs[] = {
-    {"Magic sight", 29},
-    {"Stasis", 30},
-    {"Deflection", 27},
+    {"Magic sight", Tiles::MagicSight},
+    {"Stasis", Tiles::Stasis},
+    {"Deflection", Tiles::Deflection},
 };
 
 // name, tile, monsterMayEnter, filthMayEnter, sun, shield, lightning, monsterRow
 inline constexpr EncounterDef kEncounterDefs[] = {
-    {"Gold", 3, true, true, -1, -1, -1, -1},
-    {"Door", 69, false, true, -1, 0, 2, -1},
-    {"Skeleton", 93, false, true, 16, 50, 50, 0},
-    {"Trap", 65, false, true, -1, 0, 2, 1},
-    {"Darkness", 50, false, false, 100, -1, 50, -1},
-    {"Backpack", 49, true, true, -1, -1, -1, -1},
-    {"Scroll", 1, true, true, -1, -1, -1, -1},
-    {"Ghost", 91, false, false, 33, 4, 15, 2},
-    {"Empty", 100, true, true, -1, -1, -1, -1},
-    {"The End", 46, false, false, -1, -1, -1, -1},
-    {"Chest", 17, true, true, -1, -1, -1, -1},
-    {"Fruit", 22, true, true, -1, -1, -1, -1},
-    {"Thief", 5, false, true, -1, 25, 50, -1},
-    {"Oozing Filth", 42, false, false, 8, 4, 15, 3},
-    {"Skeleton King", 82, false, false, 4, 4, 4, 4},
-    {"Demon", 35, false, false, 8, 2, 2, 5},
-    {"Double Door", 18, false, false, -1, 0, 0, -1},
-    {"Locked Chest", 41, true, true, -1, -1, -1, -1},
-    {"Meat", 21, true, true, -1, -1, -1, -1},
-    {"Cave", 14, false, false, 20, -1, -1, -1},
-    {"Master Thief", 28, false, false, -1, 10, 20, -1},
-    {"Book", 19, true, true, -1, -1, -1, -1},
-    {"Hypno Eye", 34, false, false, 16, 16, 33, 6},
-    {"Flower", 6, true, true, -1, -1, -1, -1},
+    {"Gold", Tiles::Gold, true, true, -1, -1, -1, -1},
+    {"Door", Tiles::Door, false, true, -1, 0, 2, -1},
+    {"Skeleton", Tiles::Skeleton, false, true, 16, 50, 50, 0},
+    {"Trap", Tiles::Trap, false, true, -1, 0, 2, 1},
+    {"Darkness", Tiles::Darkness, false, false, 100, -1, 50, -1},
+    {"Backpack", Tiles::Backpack, true, true, -1, -1, -1, -1},
+    {"Scroll", Tiles::Scroll, true, true, -1, -1, -1, -1},
+    {"Ghost", Tiles::Ghost, false, false, 33, 4, 15, 2},
+    {"Empty", Tiles::Empty, true, true, -1, -1, -1, -1},
+    {"The End", Tiles::TheEnd, false, false, -1, -1, -1, -1},
+    {"Chest", Tiles::Chest, true, true, -1, -1, -1, -1},
+    {"Fruit", Tiles::Fruit, true, true, -1, -1, -1, -1},
+    {"Thief", Tiles::Thief, false, true, -1, 25, 50, -1},
+    {"Oozing Filth", Tiles::OozingFilth, false, false, 8, 4, 15, 3},
+    {"Skeleton King", Tiles::SkeletonKing, false, false, 4, 4, 4, 4},
+    {"Demon", Tiles::Demon, false, false, 8, 2, 2, 5},
+    {"Double Door", Tiles::DoubleDoor, false, false, -1, 0, 0, -1},
+    {"Locked Chest", Tiles::LockedChest, true, true, -1, -1, -1, -1},
+    {"Meat", Tiles::Meat, true, true, -1, -1, -1, -1},
+    {"Cave", Tiles::Cave, false, false, 20, -1, -1, -1},
+    {"Master Thief", Tiles::MasterThief, false, false, -1, 10, 20, -1},
+    {"Book", Tiles::Book, true, true, -1, -1, -1, -1},
+    {"Hypno Eye", Tiles::HypnoEye, false, false, 16, 16, 33, 6},
+    {"Flower", Tiles::Flower, true, true, -1, -1, -1, -1},
 };
 static_assert(std::size(kStatDefs) == kStatCount, "one row per stat");
 static_assert(std::size(kSkillDefs) == kSkillCount, "one row per skill");

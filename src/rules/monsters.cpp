@@ -7,6 +7,7 @@
 #include "rules/encounters.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
@@ -15,7 +16,6 @@ struct Square {
   int row;
 };
 
-constexpr int kFlashTile = 76;
 constexpr int kFlashMs = 200;
 constexpr int kScanLimit = kBoardColumns * kBoardRows;
 
@@ -94,7 +94,7 @@ int FilthAction(int col, int row, int& inPlace) {
   }
   if (spread) {
     if (!IsHidden(col, row)) Report::SquareChanged(col, row);
-    Report::Flash(col, row, kFlashTile, -1, kFlashMs);
+    Report::Flash(col, row, Tiles::FilthFlash, -1, kFlashMs);
   }
   return 1;
 }

@@ -7,15 +7,11 @@
 #include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
+#include "rules/tile_numbers.h"
 
 bool BombCannotAct(int kind) { return kind == Enc::Empty || kind == Enc::TheEnd; }
 
 namespace {
-
-constexpr int32_t kGlowTile = 47;
-constexpr int32_t kShieldTile = 24;
-constexpr int32_t kShieldHitTile = 77;
-constexpr int32_t kBombTile = 7;
 
 // A spell tests a square with its kind's chance plus the hero's boost; the
 // roll is made even for an immune kind, so every tested square costs one.
@@ -55,7 +51,7 @@ void CastSun() {
     bool eye = HasVisibleEye(col);
     for (int row = 0; row < kBoardRows; ++row) {
       if (!SpellHits(kEncounterDefs[KindAt(col, row)].sunChance, Skill::SunBoost)) continue;
-      Report::Flash(col, row, kGlowTile, 200, 600);
+      Report::Flash(col, row, Tiles::Highlight, 200, 600);
       ClearSquare(col, row);
       Report::SquareChanged(col, row);
       if (eye) Report::ColumnChanged(col);
@@ -72,7 +68,7 @@ void CastShield() {
     for (int row = 0; row < kBoardRows; ++row) {
       if (IsPastEnd(col, row)) continue;
       // The sweep passes every square, hit or not.
-      Report::Flash(col, row, kShieldTile, -1, 40);
+      Report::Flash(col, row, Tiles::Shield, -1, 40);
       if (eye) {
         Report::ColumnChanged(col);
       } else {
@@ -81,7 +77,7 @@ void CastShield() {
       int32_t kind = KindAt(col, row);
       if (!SpellHits(kEncounterDefs[kind].shieldChance, Skill::ShieldBoost)) continue;
       if (kind == Enc::HypnoEye || eye) redraw = true;
-      Report::Flash(col, row, kShieldHitTile, -1, 600);
+      Report::Flash(col, row, Tiles::ShieldFlash, -1, 600);
       ClearSquare(col, row);
       Report::SquareChanged(col, row);
     }
@@ -128,7 +124,7 @@ void DropBomb(int col, int row, int redrawFirst) {
       bool eye = HasVisibleEye(x);
       int32_t chance = 50 + (x == col ? 25 : 0) + (y == row ? 25 : 0);
       if (RandomInt(100) > chance || BombCannotAct(KindAt(x, y))) continue;
-      Report::Blink(x, y, kBombTile, 3, 100);
+      Report::Blink(x, y, Tiles::Bomb, 3, 100);
       // Blown up outright: no remains, no cave contents, no immunity.
       SetSquare(x, y, Enc::Empty, 0);
       Report::BlastMarked(x, y);

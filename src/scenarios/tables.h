@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "rules/locations.h"
+#include "rules/tile_numbers.h"
 
 struct Scenario {
   const char* name;
@@ -28,13 +29,13 @@ struct Campaign {
 // A scenario's locations say which decks the board holds; BuildScenario deals
 // them to the columns in a random order.
 inline constexpr Scenario kScenarioTable[] = {
-    {"Treasury", 1, {Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury}, true, false, 3},
-    {"Easy", 1, {Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy}, true, false, 93},
-    {"Ruins", 3, {Loc::Ruins, Loc::Ruins, Loc::Hideout, Loc::Ruins, Loc::Portal, Loc::Ruins, Loc::Ruins}, true, false, 91},
-    {"Dungeon", 4, {Loc::Cellar, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon}, true, false, 42},
-    {"Magic Portals", 4, {Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal}, true, true, 37},
-    {"Thieves Den", 1, {Loc::Alley, Loc::Alley, Loc::Alley, Loc::Hideout, Loc::Alley, Loc::Alley, Loc::Alley}, true, false, 5},
-    {"Bandit Camp", 3, {Loc::Crags, Loc::Crags, Loc::Crags, Loc::Crags, Loc::Hideout, Loc::Hideout, Loc::Hideout}, true, true, 28},
+    {"Treasury", 1, {Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury, Loc::Treasury}, true, false, Tiles::Gold},
+    {"Easy", 1, {Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy, Loc::Easy}, true, false, Tiles::Skeleton},
+    {"Ruins", 3, {Loc::Ruins, Loc::Ruins, Loc::Hideout, Loc::Ruins, Loc::Portal, Loc::Ruins, Loc::Ruins}, true, false, Tiles::Ghost},
+    {"Dungeon", 4, {Loc::Cellar, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon, Loc::Dungeon}, true, false, Tiles::OozingFilth},
+    {"Magic Portals", 4, {Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal, Loc::Portal}, true, true, Tiles::PortalGround},
+    {"Thieves Den", 1, {Loc::Alley, Loc::Alley, Loc::Alley, Loc::Hideout, Loc::Alley, Loc::Alley, Loc::Alley}, true, false, Tiles::Thief},
+    {"Bandit Camp", 3, {Loc::Crags, Loc::Crags, Loc::Crags, Loc::Crags, Loc::Hideout, Loc::Hideout, Loc::Hideout}, true, true, Tiles::MasterThief},
 };
 // Scenarios and campaigns are their tables' rows.
 constexpr int kScenarioCount = static_cast<int>(std::size(kScenarioTable));
@@ -42,9 +43,9 @@ constexpr int kScenarioCount = static_cast<int>(std::size(kScenarioTable));
 // Entries are kScenarioTable rows; -20 to -24 would draw a scenario of
 // difficulty 1 to 5 each time the step starts. Unused slots stay 0.
 inline constexpr Campaign kCampaignTable[] = {
-    {"Intro", 1, 2, {1, 0, 0, 0, 0, 0, 0, 0}, 91},
-    {"Back and Forth", 1, 4, {0, 2, 0, 3, 0, 0, 0, 0}, 3},
-    {"Thieves", 2, 2, {5, 6, 0, 0, 0, 0, 0, 0}, 5},
+    {"Intro", 1, 2, {1, 0, 0, 0, 0, 0, 0, 0}, Tiles::Ghost},
+    {"Back and Forth", 1, 4, {0, 2, 0, 3, 0, 0, 0, 0}, Tiles::Gold},
+    {"Thieves", 2, 2, {5, 6, 0, 0, 0, 0, 0, 0}, Tiles::Thief},
 };
 constexpr int kCampaignCount = static_cast<int>(std::size(kCampaignTable));
 

@@ -5,13 +5,12 @@
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "rules/catalogue.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
 constexpr int kPageX = 106;
 constexpr int kPageY = 28;
-constexpr int kIconFrameTile = 70;
-constexpr int kStatFrameTile = 55;
 
 struct PageLine {
   int y;
@@ -120,13 +119,13 @@ void DrawItemPage(int frameTile, int tile, const char* name, const char* text) {
 }
 
 void DrawFramedIcon(int tile, int x, int y) {
-  DrawTile(kIconFrameTile, x, y, Way::Opaque);
+  DrawTile(Tiles::IconBacking, x, y, Way::Opaque);
   DrawTile(tile, x, y, Way::Transparent);
 }
 
 void DrawEncounterPage(int kind) {
   const EncounterDef& def = kEncounterDefs[kind];
-  DrawItemPage(kIconFrameTile, def.tile, def.name, kEncounterTexts[kind]);
+  DrawItemPage(Tiles::IconBacking, def.tile, def.name, kEncounterTexts[kind]);
   // The catalogue's own chances: the page explains the kind, not this hero.
   DrawSpellIcons(kind, kPageX, 216, false);
 }
@@ -161,13 +160,13 @@ void DrawHelpPage(int topic, int page) {
     case Topic::Encounters: DrawEncounterPage(page); break;
     case Topic::Stats:
       // Gold's picture follows the scenario, so the current tile is used.
-      DrawItemPage(kStatFrameTile, StatTile(page), kStatDefs[page].name, StatDescription(page));
+      DrawItemPage(Tiles::DungeonFloor, StatTile(page), kStatDefs[page].name, StatDescription(page));
       break;
     case Topic::Skills:
-      DrawItemPage(kIconFrameTile, kSkillDefs[page].tile, kSkillDefs[page].name, kSkillTexts[page]);
+      DrawItemPage(Tiles::IconBacking, kSkillDefs[page].tile, kSkillDefs[page].name, kSkillTexts[page]);
       break;
     case Topic::Powers:
-      DrawItemPage(kIconFrameTile, kPowerDefs[page].tile, kPowerDefs[page].name, kPowerTexts[page]);
+      DrawItemPage(Tiles::IconBacking, kPowerDefs[page].tile, kPowerDefs[page].name, kPowerTexts[page]);
       break;
     case Topic::Autoplayer: DrawWrappedText(kAutoplayerText, kPageX, 28, 28, 12); break;
     case Topic::GetMore: DrawWrappedText(kGetMoreText, kPageX, 26, 28, 10); break;

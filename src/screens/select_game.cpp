@@ -6,6 +6,7 @@
 
 #include "view/buttons.h"
 #include "rules/prefs.h"
+#include "rules/tile_numbers.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -85,7 +86,7 @@ void ClearNameCell(int n) {
 
 void DrawDescriptionFrame(int iconTile, const char* name, int difficulty) {
   DrawPanel(8, 32, 252, 128);
-  DrawTile(70, 212, 40, Way::Opaque);
+  DrawTile(Tiles::IconBacking, 212, 40, Way::Opaque);
   DrawTile(iconTile, 212, 40, Way::Transparent);
   DrawText(name, 16, 40, kYellow);
   DrawText(DifficultyName(difficulty), 16, 92, kWhite);

@@ -3,6 +3,7 @@
 #include "ui/mouse.h"
 
 #include "platform/platform.h"
+#include "rules/tile_numbers.h"
 #include "view/screen.h"
 
 int pressedTarget = -1;
@@ -11,7 +12,6 @@ int clickedButton = -1;
 
 namespace {
 
-constexpr int kHighlightTile = 47;
 constexpr int kPressAlpha = 128;
 
 // A screen without buttons: presses there find nothing to press.
@@ -129,7 +129,7 @@ bool MouseOnRegion(Button& b, int x, int y, RegionWay way) {
   if (b.style == ButtonStyle::Plain) {
     DrawPressedLook(b, cx, cy);
   } else if (way == RegionWay::Press) {
-    DrawTile(kHighlightTile, cx, cy, Way::Blended, kPressAlpha);
+    DrawTile(Tiles::Highlight, cx, cy, Way::Blended, kPressAlpha);
   }
   if (way == RegionWay::Press) {
     b.pressedCol = cell.col;

@@ -7,6 +7,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/spells.h"
+#include "rules/tile_numbers.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool IsSpace(char c) { return c == ' '; }
 
 }  // namespace
 
-int32_t goldTile = 3;
+int32_t goldTile = Tiles::Gold;
 
 int32_t StatTile(int32_t stat) {
   if (stat == Stat::Gold) return goldTile;
@@ -221,10 +222,10 @@ void DrawWrappedText(const std::string& text, int x, int y, int charsPerLine, in
 
 void DrawChanceIcon(int spellTile, int chance, int boost, int x, int y) {
   LockScreen();
-  DrawTile(70, x, y, Way::Opaque);
+  DrawTile(Tiles::IconBacking, x, y, Way::Opaque);
   DrawTile(spellTile, x, y, Way::Transparent);
   if (chance == -1) {
-    DrawTile(58, x, y, Way::Transparent);
+    DrawTile(Tiles::Blocked, x, y, Way::Transparent);
   } else {
     DrawText(std::to_string(chance + boost) + "%", x, y - 10, kForeground);
   }
@@ -238,21 +239,22 @@ void DrawSpellIcons(int32_t kind, int x, int y, bool withBoosts) {
   DrawChanceIcon(StatTile(Stat::Shields), def.shieldChance, boost(Skill::ShieldBoost), x, y);
   DrawChanceIcon(StatTile(Stat::Suns), def.sunChance, boost(Skill::SunBoost), x + 32, y);
   DrawChanceIcon(StatTile(Stat::Lightning), def.lightningChance, boost(Skill::LightningBoost), x + 64, y);
-  DrawTile(70, x + 128, y, Way::Opaque);
+  DrawTile(Tiles::IconBacking, x + 128, y, Way::Opaque);
   DrawTile(StatTile(Stat::Bombs), x + 128, y, Way::Transparent);
-  if (BombCannotAct(kind)) DrawTile(58, x + 128, y, Way::Transparent);
+  if (BombCannotAct(kind)) DrawTile(Tiles::Blocked, x + 128, y, Way::Transparent);
   UnlockScreen();
 }
 
 void DrawTexturedBackground() {
   LockScreen();
-  // Tile 58 is mostly transparent and 53 is blended over it, so whatever was
-  // on the screen would show through faintly: start from a clear screen.
+  // The blocked mark is mostly transparent and the texture is blended over
+  // it, so whatever was on the screen would show through faintly: start
+  // from a clear screen.
   ClearScreen();
   for (int y = 0; y <= 480; y += kTileSize) {
     for (int x = 0; x <= 384; x += kTileSize) {
-      DrawTile(58, x, y, Way::Transparent);
-      DrawTile(53, x, y, Way::Blended, 192);
+      DrawTile(Tiles::Blocked, x, y, Way::Transparent);
+      DrawTile(Tiles::Texture, x, y, Way::Blended, 192);
     }
   }
   UnlockScreen();
