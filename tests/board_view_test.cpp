@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
 #include "play/board_view.h"
 #include "view/buttons.h"
@@ -16,11 +17,11 @@
 
 namespace {
 
-constexpr uint32_t kEasyGround = 0xFF103010;  // tile 55, the Easy location's background
-constexpr uint32_t kGoldMark = 0xFFD0A000;    // tile 3
-constexpr uint32_t kEyeMark = 0xFF8000FF;     // tile 34
-constexpr uint32_t kEmptyMark = 0xFF202020;   // tile 100
-constexpr uint32_t kBlockedMark = 0xFF404040; // tile 58
+constexpr uint32_t kEasyGround = 0xFF103010;  // Tiles::DungeonFloor, the Easy location's background
+constexpr uint32_t kGoldMark = 0xFFD0A000;    // Tiles::Gold
+constexpr uint32_t kEyeMark = 0xFF8000FF;     // Tiles::HypnoEye
+constexpr uint32_t kEmptyMark = 0xFF202020;   // Tiles::Empty
+constexpr uint32_t kBlockedMark = 0xFF404040; // Tiles::Blocked
 
 // A board of seven Easy columns of Gold, single scenario, with painted tiles
 // so every layer can be told apart.
@@ -28,11 +29,11 @@ class BoardViewTest : public PaintedTilesTest<> {
  protected:
   void SetUp() override {
     PaintedTilesTest::SetUp();
-    PaintTile(55, kEasyGround);
-    PaintMark(3, kGoldMark);
-    PaintMark(34, kEyeMark);
-    PaintMark(100, kEmptyMark);
-    PaintMark(58, kBlockedMark);
+    PaintTile(Tiles::DungeonFloor, kEasyGround);
+    PaintMark(Tiles::Gold, kGoldMark);
+    PaintMark(Tiles::HypnoEye, kEyeMark);
+    PaintMark(Tiles::Empty, kEmptyMark);
+    PaintMark(Tiles::Blocked, kBlockedMark);
     game.campaignIndex = -1;
     game.scenarioIndex = 1;  // Easy
     FillColumns(Loc::Easy, Enc::Gold, 0);
@@ -73,12 +74,12 @@ TEST_F(BoardViewTest, CampaignTitleAndTheFirstMoveHint) {
 }
 
 TEST_F(BoardViewTest, GoldTileComesFromTheScenariosPermissions) {
-  EXPECT_EQ(GoldTileFor(4), 75);  // Magic Portals: training and trading
-  EXPECT_EQ(GoldTileFor(1), 74);  // Easy: training only
+  EXPECT_EQ(GoldTileFor(4), Tiles::GoldForBoth);  // Magic Portals: training and trading
+  EXPECT_EQ(GoldTileFor(1), Tiles::GoldForTraining);  // Easy: training only
   game.scenarioIndex = 4;
   RedrawPlayScreen();
-  EXPECT_EQ(goldTile, 75);
-  EXPECT_EQ(StatTile(Stat::Gold), 75);
+  EXPECT_EQ(goldTile, Tiles::GoldForBoth);
+  EXPECT_EQ(StatTile(Stat::Gold), Tiles::GoldForBoth);
 }
 
 TEST_F(BoardViewTest, StatCountBoxesInNormalRaisedAndLoweredColours) {
@@ -152,10 +153,10 @@ TEST_F(BoardViewTest, SkillLevelsBesideTheirStats) {
 }
 
 TEST_F(BoardViewTest, DayNumberMovesLeftAsItGrows) {
-  PaintMark(83, kRed);
-  PaintMark(84, kYellow);
-  PaintMark(97, kWhite);
-  PaintMark(98, kSlate);
+  PaintMark(Tiles::DawnLeft, kRed);
+  PaintMark(Tiles::DawnRight, kYellow);
+  PaintMark(Tiles::NightLeft, kWhite);
+  PaintMark(Tiles::NightRight, kSlate);
   game.moveCount = 16;  // day 5, first pair
   DrawDayCounter();
   EXPECT_TRUE(TextShownAt("5", 337, 27, kForeground));

@@ -4,6 +4,7 @@
 
 #include "rules/catalogue.h"
 #include "rules/random.h"
+#include "rules/tile_numbers.h"
 #include "test_support.h"
 #include "view/screen.h"
 
@@ -66,11 +67,11 @@ TEST_F(CatalogueTest, NamesFitTwentyCharacters) {
 }
 
 TEST_F(CatalogueTest, GoldTileFollowsTheScenario) {
-  goldTile = 75;
-  EXPECT_EQ(StatTile(Stat::Gold), 75);
-  EXPECT_EQ(StatTile(Stat::Keys), 48);
-  goldTile = 3;
-  EXPECT_EQ(StatTile(Stat::Gold), 3);
+  goldTile = Tiles::GoldForBoth;
+  EXPECT_EQ(StatTile(Stat::Gold), Tiles::GoldForBoth);
+  EXPECT_EQ(StatTile(Stat::Keys), Tiles::Key);
+  goldTile = Tiles::Gold;
+  EXPECT_EQ(StatTile(Stat::Gold), Tiles::Gold);
 }
 
 }  // namespace

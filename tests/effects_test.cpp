@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
 #include "play/effects.h"
 #include "ui/play_state.h"
@@ -14,19 +15,19 @@
 
 namespace {
 
-constexpr uint32_t kGround = 0xFF103010;     // tile 55
-constexpr uint32_t kSkeletonMark = 0xFFC0C0B0; // tile 93
-constexpr uint32_t kEmptyMark = 0xFF202020;  // tile 100
-constexpr uint32_t kOverlay = 0xFFFF8000;    // tile 7
+constexpr uint32_t kGround = 0xFF103010;     // Tiles::DungeonFloor
+constexpr uint32_t kSkeletonMark = 0xFFC0C0B0; // Tiles::Skeleton
+constexpr uint32_t kEmptyMark = 0xFF202020;  // Tiles::Empty
+constexpr uint32_t kOverlay = 0xFFFF8000;    // Tiles::Bomb
 
 class EffectsTest : public PaintedTilesTest<> {
  protected:
   void SetUp() override {
     PaintedTilesTest::SetUp();
-    PaintTile(55, kGround);
-    PaintMark(93, kSkeletonMark);
-    PaintMark(100, kEmptyMark);
-    PaintTile(7, kOverlay);
+    PaintTile(Tiles::DungeonFloor, kGround);
+    PaintMark(Tiles::Skeleton, kSkeletonMark);
+    PaintMark(Tiles::Empty, kEmptyMark);
+    PaintTile(Tiles::Bomb, kOverlay);
     game.columns[3].location = Loc::Easy;
     for (int r = 0; r < kBoardRows; ++r) game.columns[3].squares[r] = Enc::Skeleton;
     FillScreen(kRed);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
 #include "play/board_view.h"
 #include "view/buttons.h"
@@ -18,10 +19,10 @@
 
 namespace {
 
-constexpr uint32_t kGround = 0xFF103010;     // tile 55
-constexpr uint32_t kDoorMark = 0xFF6A3A10;   // tile 69
-constexpr uint32_t kGlow = 0xFFE0E0E0;       // tile 47, the highlight
-constexpr uint32_t kBombPointer = 0xFFFF8000; // tile 7
+constexpr uint32_t kGround = 0xFF103010;     // Tiles::DungeonFloor
+constexpr uint32_t kDoorMark = 0xFF6A3A10;   // Tiles::Door
+constexpr uint32_t kGlow = 0xFFE0E0E0;       // Tiles::Highlight
+constexpr uint32_t kBombPointer = 0xFFFF8000; // Tiles::Bomb
 
 // The play screen with a board of Easy columns of Doors and no keys, so a
 // click on a bottom square is refused and changes nothing.
@@ -29,10 +30,10 @@ class MouseTest : public PaintedTilesTest<> {
  protected:
   void SetUp() override {
     PaintedTilesTest::SetUp();
-    PaintTile(55, kGround);
-    PaintMark(69, kDoorMark);
-    PaintTile(47, kGlow);
-    PaintMark(7, kBombPointer);
+    PaintTile(Tiles::DungeonFloor, kGround);
+    PaintMark(Tiles::Door, kDoorMark);
+    PaintTile(Tiles::Highlight, kGlow);
+    PaintMark(Tiles::Bomb, kBombPointer);
     game.campaignIndex = -1;
     game.scenarioIndex = 1;
     game.moveCount = 5;
@@ -154,7 +155,7 @@ TEST_F(MouseTest, APressThatArrivesWithTheMoveToAnotherSquareLeavesNoStaleHighli
 }
 
 TEST_F(MouseTest, AColumnRedrawnUnderTheHoverIsNotPaintedOverWithTheOldSquare) {
-  PaintMark(100, kBombPointer);
+  PaintMark(Tiles::Empty, kBombPointer);
   PollAt(SquareX(2) + 3, SquareY(6) + 3, 0);
   game.columns[2].squares[6] = Enc::Empty;
   DrawColumn(2);  // as a move elsewhere would, e.g. the autoplayer's

@@ -108,14 +108,14 @@ inline uint32_t SquareMiddle(int col, int row) { return GetPixel(8 + 32 * col + 
 // Tests paint the tiles they look at, so they do not depend on the art.
 inline std::vector<Image> SavedTiles() {
   std::vector<Image> saved;
-  for (int n = 1; n <= 148; ++n) saved.push_back(TileImage(n));
+  for (int n = 1; n <= kTileCount; ++n) saved.push_back(TileImage(n));
   saved.push_back(ScratchTile());
   return saved;
 }
 
 inline void RestoreTiles(const std::vector<Image>& saved) {
-  for (int n = 1; n <= 148; ++n) TileImage(n) = saved[n - 1];
-  ScratchTile() = saved[148];
+  for (int n = 1; n <= kTileCount; ++n) TileImage(n) = saved[n - 1];
+  ScratchTile() = saved[kTileCount];
 }
 
 // A fixture that may paint any tile: the tiles are put back after each test,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
 #include "play/main_loop.h"
 #include "ui/play_state.h"
@@ -103,27 +104,27 @@ TEST_F(ScreenTest, AWordLongerThanTheLineIsCutWhereTheLineEnds) {
 }
 
 TEST_F(ScreenTest, TransparentTileLeavesTheLowerOneVisible) {
-  PaintTile(58, kRed);
-  PaintMark(100, kYellow);
-  DrawTile(58, 0, 0, Way::Opaque);
-  DrawTile(100, 0, 0, Way::Transparent);
+  PaintTile(Tiles::Blocked, kRed);
+  PaintMark(Tiles::Empty, kYellow);
+  DrawTile(Tiles::Blocked, 0, 0, Way::Opaque);
+  DrawTile(Tiles::Empty, 0, 0, Way::Transparent);
   EXPECT_EQ(Pixel(0, 0), kRed);
   EXPECT_EQ(Pixel(7, 8), kRed);
   EXPECT_EQ(Pixel(8, 8), kYellow);
   EXPECT_EQ(Pixel(23, 23), kYellow);
   EXPECT_EQ(Pixel(31, 31), kRed);
-  DrawTile(58, 40, 0, Way::Opaque);
-  DrawTile(100, 40, 0, Way::Blended, 0);
+  DrawTile(Tiles::Blocked, 40, 0, Way::Opaque);
+  DrawTile(Tiles::Empty, 40, 0, Way::Blended, 0);
   EXPECT_EQ(Pixel(48, 8), kRed) << "alpha 0 leaves what is beneath";
 }
 
 TEST_F(ScreenTest, TexturedBackgroundCoversTheWholeWindow) {
-  PaintTile(58, kRed);
-  PaintMark(53, kWhite);
+  PaintTile(Tiles::Blocked, kRed);
+  PaintMark(Tiles::Texture, kWhite);
   FillScreen(kYellow);
   DrawTexturedBackground();
   EXPECT_EQ(CountColour(0, 0, kScreenWidth - 1, kScreenHeight - 1, kYellow), 0);
-  // Tile 53 is blended at 192 over tile 58; the last tiles are cut at the edges.
+  // The texture is blended at 192 over the blocked mark; the last tiles are cut at the edges.
   uint32_t textured = Pixel(8, 8);
   EXPECT_NE(textured, kWhite);
   EXPECT_NE(textured, kRed);
@@ -132,8 +133,8 @@ TEST_F(ScreenTest, TexturedBackgroundCoversTheWholeWindow) {
 }
 
 TEST_F(ScreenTest, TexturedBackgroundDoesNotLetThePreviousScreenShowThrough) {
-  PaintMark(58, kRed);  // a mark with transparent surroundings
-  PaintMark(53, kWhite);
+  PaintMark(Tiles::Blocked, kRed);  // a mark with transparent surroundings
+  PaintMark(Tiles::Texture, kWhite);
   FillScreen(kYellow);
   DrawTexturedBackground();
   const uint32_t afterYellow = Pixel(1, 1);  // outside both marks

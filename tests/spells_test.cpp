@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
 #include "ui/messages.h"
 #include "ui/play_state.h"
@@ -277,15 +278,15 @@ TEST_F(SpellsTest, ModeIndicatorShowsTheModesTileBelowTheBoardsRightEnd) {
 
 namespace {
 
-constexpr uint32_t kGround = 0xFF103050;  // the Cellar's background, tile 55
-constexpr uint32_t kScorch = 0xFF601010;  // tile 33, the middle 16 x 16 only
+constexpr uint32_t kGround = 0xFF103050;  // the Cellar's background, Tiles::DungeonFloor
+constexpr uint32_t kScorch = 0xFF601010;  // Tiles::BlastMark, the middle 16 x 16 only
 
 class SpellsDrawingTest : public PaintedTilesTest<SpellsTest> {
  protected:
   void SetUp() override {
     PaintedTilesTest::SetUp();
-    PaintTile(55, kGround);
-    PaintMark(33, kScorch);
+    PaintTile(Tiles::DungeonFloor, kGround);
+    PaintMark(Tiles::BlastMark, kScorch);
   }
 };
 
@@ -301,8 +302,8 @@ TEST_F(SpellsDrawingTest, BoltScorchOutlastsTheColumnRedrawOnlyWithoutAVisibleEy
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     StartCase();
-    PaintTile(55, kGround);
-    PaintMark(33, kScorch);
+    PaintTile(Tiles::DungeonFloor, kGround);
+    PaintMark(Tiles::BlastMark, kScorch);
     Square(2, 6) = Enc::Skeleton;
     if (c.eyeRow != -1) Square(2, c.eyeRow) = Enc::HypnoEye;
     game.stats[Stat::Lightning] = 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/tile_numbers.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -13,21 +14,37 @@
 
 namespace {
 
-// Every tile number the game's tables and drawing name, Empty (100) apart.
+// Every tile number the game's tables and drawing name, Empty apart.
 const std::vector<int> kNamedTiles = {
-    48, 45, 3, 24, 13, 23, 7, 39, 16,                   // stats
-    74, 75, 68,                                         // Gold for training / both / trading
-    105, 106, 103, 101, 102, 104,                       // skills
-    29, 30, 27,                                         // powers
-    69, 93, 65, 50, 49, 1, 91, 46, 17, 22, 5, 42, 82,   // encounters
-    35, 18, 41, 21, 14, 28, 19, 34, 6,                  //
-    55, 60, 37, 71,                                     // location backgrounds
-    47, 53, 58, 70, 33, 76, 77,                         // the program's own
-    83, 84, 85, 86, 87, 88, 97, 98,                     // day counter pairs
+    // stats
+    Tiles::Key, Tiles::Torch, Tiles::Gold, Tiles::Shield, Tiles::Lightning, Tiles::Sun, Tiles::Bomb, Tiles::Hand,
+    Tiles::Health,
+    // Gold for training / both / trading
+    Tiles::GoldForTraining, Tiles::GoldForBoth, Tiles::GoldForTrading,
+    // skills
+    Tiles::Lockpicking, Tiles::ThiefProtection, Tiles::ShieldBoost, Tiles::LightningBoost, Tiles::SunBoost,
+    Tiles::Toughness,
+    // powers
+    Tiles::MagicSight, Tiles::Stasis, Tiles::Deflection,
+    // encounters
+    Tiles::Door, Tiles::Skeleton, Tiles::Trap, Tiles::Darkness, Tiles::Backpack, Tiles::Scroll, Tiles::Ghost,
+    Tiles::TheEnd, Tiles::Chest, Tiles::Fruit, Tiles::Thief, Tiles::OozingFilth, Tiles::SkeletonKing, Tiles::Demon,
+    Tiles::DoubleDoor, Tiles::LockedChest, Tiles::Meat, Tiles::Cave, Tiles::MasterThief, Tiles::Book, Tiles::HypnoEye,
+    Tiles::Flower,
+    // location backgrounds
+    Tiles::DungeonFloor, Tiles::RoughGround, Tiles::PortalGround, Tiles::TreasuryFloor,
+    // the program's own
+    Tiles::Highlight, Tiles::Texture, Tiles::Blocked, Tiles::IconBacking, Tiles::BlastMark, Tiles::FilthFlash,
+    Tiles::ShieldFlash,
+    // day counter pairs
+    Tiles::DawnLeft, Tiles::DawnRight, Tiles::DayLeft, Tiles::DayRight, Tiles::DuskLeft, Tiles::DuskRight,
+    Tiles::NightLeft, Tiles::NightRight,
 };
 
 // Drawn opaque (or blended whole): a key pixel would show as magenta.
-const std::vector<int> kOpaqueTiles = {55, 60, 37, 71, 47, 53, 70};
+const std::vector<int> kOpaqueTiles = {Tiles::DungeonFloor, Tiles::RoughGround, Tiles::PortalGround,
+                                       Tiles::TreasuryFloor, Tiles::Highlight, Tiles::Texture,
+                                       Tiles::IconBacking};
 
 int PaintedPixels(int n) {
   int count = 0;
@@ -82,9 +99,13 @@ TEST_F(TilesTest, OpaqueTilesHaveNoKeyAndSpritesLetTheFloorShow) {
   for (int n : kOpaqueTiles) EXPECT_EQ(PaintedPixels(n), kTileSize * kTileSize) << "tile " << n;
   // Encounters and marks are drawn colour-keyed over a background: they must
   // leave some of it visible, the blocked mark most of all.
-  for (int n : {3, 69, 93, 65, 50, 49, 1, 91, 46, 17, 22, 5, 42, 82, 35, 18, 41, 21, 14, 28, 19, 34, 6, 33, 76, 77})
+  for (int n : {Tiles::Gold, Tiles::Door, Tiles::Skeleton, Tiles::Trap, Tiles::Darkness, Tiles::Backpack, Tiles::Scroll,
+                Tiles::Ghost, Tiles::TheEnd, Tiles::Chest, Tiles::Fruit, Tiles::Thief, Tiles::OozingFilth,
+                Tiles::SkeletonKing, Tiles::Demon, Tiles::DoubleDoor, Tiles::LockedChest, Tiles::Meat, Tiles::Cave,
+                Tiles::MasterThief, Tiles::Book, Tiles::HypnoEye, Tiles::Flower, Tiles::BlastMark, Tiles::FilthFlash,
+                Tiles::ShieldFlash})
     EXPECT_LT(PaintedPixels(n), kTileSize * kTileSize * 9 / 10) << "tile " << n;
-  int blocked = PaintedPixels(58);
+  int blocked = PaintedPixels(Tiles::Blocked);
   EXPECT_GT(blocked, kTileSize * kTileSize / 5);
   EXPECT_LT(blocked, kTileSize * kTileSize * 3 / 5);
 }
@@ -103,7 +124,10 @@ TEST_F(TilesTest, KindredKindsDifferInMoreThanADetail) {
   // A lesser and a greater kind must not be one picture with a mark added
   // (a padlock on the chest, a second leaf on the door): most of what
   // either paints differs.
-  constexpr int kPairs[][2] = {{69, 18}, {17, 41}, {5, 28}, {93, 82}};
+  constexpr int kPairs[][2] = {{Tiles::Door, Tiles::DoubleDoor},
+                               {Tiles::Chest, Tiles::LockedChest},
+                               {Tiles::Thief, Tiles::MasterThief},
+                               {Tiles::Skeleton, Tiles::SkeletonKing}};
   for (const auto& pair : kPairs) {
     const std::vector<uint32_t>& a = TileImage(pair[0]).pixels;
     const std::vector<uint32_t>& b = TileImage(pair[1]).pixels;
@@ -128,7 +152,7 @@ TEST_F(TilesTest, NoPixelIsNearlyTheKey) {
 TEST_F(TilesTest, DayNumberSitsOnCalmDarkGround) {
   // The day number is written in the light default colour at x 22 to 46,
   // y 20 to 27 of the pair; the scene there must be dark and even.
-  for (int left : {83, 85, 87, 97}) {
+  for (int left : {Tiles::DawnLeft, Tiles::DayLeft, Tiles::DuskLeft, Tiles::NightLeft}) {
     int lo = 255, hi = 0;
     for (int y = 20; y <= 27; ++y)
       for (int x = 22; x <= 46; ++x) {
