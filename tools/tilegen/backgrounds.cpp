@@ -97,8 +97,8 @@ Tile Treasury() {
 }  // namespace
 
 void PaintBackgrounds(TileSet& set) {
-  set.tiles[kDungeonFloor] = DungeonFloor();
-  set.tiles[kRoughGround] = RoughGround();
-  set.tiles[kPortal] = Portal();
-  set.tiles[kTreasury] = Treasury();
+  set.tiles[Tiles::DungeonFloor] = DungeonFloor();
+  set.tiles[Tiles::RoughGround] = RoughGround();
+  set.tiles[Tiles::PortalGround] = Portal();
+  set.tiles[Tiles::TreasuryFloor] = Treasury();
 }

@@ -2,12 +2,9 @@
 // each repeats without seams, since a column stacks seven of them.
 #pragma once
 
+#include "rules/tile_numbers.h"
 #include "tile_set.h"
 
-constexpr int kDungeonFloor = 55;  // Cellar, Dungeon, Hideout, Easy, $ Alley
-constexpr int kRoughGround = 60;   // Ruins, Crags
-constexpr int kPortal = 37;        // *Portal*
-constexpr int kTreasury = 71;      // Treasury
-constexpr int kLocationBackgrounds[] = {kDungeonFloor, kRoughGround, kPortal, kTreasury};
+constexpr int kLocationBackgrounds[] = {Tiles::DungeonFloor, Tiles::RoughGround, Tiles::PortalGround, Tiles::TreasuryFloor};
 
 void PaintBackgrounds(TileSet& set);

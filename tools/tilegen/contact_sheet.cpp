@@ -18,26 +18,36 @@ constexpr int kMockHeight = 300;
 // Seven columns as the play screen draws them, with hover, glow and
 // blocked squares, the day counter's scenes with numbers and chance icons.
 void PaintMock(Picture& p, const TileSet& set) {
-  constexpr int kColumnBackground[7] = {kDungeonFloor, kRoughGround, kPortal, kDungeonFloor, kTreasury, kRoughGround, kDungeonFloor};
-  constexpr int kSquares[7][7] = {{1, 69, 93, 65, 50, 49, 3},  {91, 100, 46, 100, 100, 100, 100}, {17, 22, 5, 42, 82, 35, 18},
-                                  {41, 21, 14, 28, 19, 34, 6}, {3, 17, 41, 69, 18, 5, 28},        {14, 6, 82, 35, 91, 93, 22},
-                                  {46, 1, 50, 65, 49, 21, 19}};
+  constexpr int kColumnBackground[7] = {Tiles::DungeonFloor,  Tiles::RoughGround, Tiles::PortalGround,
+                                        Tiles::DungeonFloor,  Tiles::TreasuryFloor, Tiles::RoughGround,
+                                        Tiles::DungeonFloor};
+  constexpr int kSquares[7][7] = {
+      {Tiles::Scroll, Tiles::Door, Tiles::Skeleton, Tiles::Trap, Tiles::Darkness, Tiles::Backpack, Tiles::Gold},
+      {Tiles::Ghost, Tiles::Empty, Tiles::TheEnd, Tiles::Empty, Tiles::Empty, Tiles::Empty, Tiles::Empty},
+      {Tiles::Chest, Tiles::Fruit, Tiles::Thief, Tiles::OozingFilth, Tiles::SkeletonKing, Tiles::Demon, Tiles::DoubleDoor},
+      {Tiles::LockedChest, Tiles::Meat, Tiles::Cave, Tiles::MasterThief, Tiles::Book, Tiles::HypnoEye, Tiles::Flower},
+      {Tiles::Gold, Tiles::Chest, Tiles::LockedChest, Tiles::Door, Tiles::DoubleDoor, Tiles::Thief, Tiles::MasterThief},
+      {Tiles::Cave, Tiles::Flower, Tiles::SkeletonKing, Tiles::Demon, Tiles::Ghost, Tiles::Skeleton, Tiles::Fruit},
+      {Tiles::TheEnd, Tiles::Scroll, Tiles::Darkness, Tiles::Trap, Tiles::Backpack, Tiles::Meat, Tiles::Book},
+  };
   const int left = 8, top = 40;
   for (int col = 0; col < 7; ++col)
     for (int row = 0; row < 7; ++row) {
       int x = left + 32 * col, y = top + 32 * row;
       DrawTileOn(p, set.tiles[kColumnBackground[col]], x, y, 1, true);
       DrawTileOn(p, set.tiles[kSquares[col][row]], x, y, 1, false);
-      if (col == 1 && row > 2) DrawTileOn(p, set.tiles[kBlocked], x, y, 1, false);
+      if (col == 1 && row > 2) DrawTileOn(p, set.tiles[Tiles::Blocked], x, y, 1, false);
     }
-  BlendTileOn(p, set.tiles[kHighlight], left, top + 6 * 32, 64);
-  BlendTileOn(p, set.tiles[kHighlight], left + 64, top + 6 * 32, 128);
-  BlendTileOn(p, set.tiles[kHighlight], left + 96, top + 6 * 32, 88);
-  DrawTileOn(p, set.tiles[13], left + 96, top + 6 * 32, 1, false);
-  DrawTileOn(p, set.tiles[kBlastMark], left + 192, top, 1, false);
+  BlendTileOn(p, set.tiles[Tiles::Highlight], left, top + 6 * 32, 64);
+  BlendTileOn(p, set.tiles[Tiles::Highlight], left + 64, top + 6 * 32, 128);
+  BlendTileOn(p, set.tiles[Tiles::Highlight], left + 96, top + 6 * 32, 88);
+  DrawTileOn(p, set.tiles[Tiles::Lightning], left + 96, top + 6 * 32, 1, false);
+  DrawTileOn(p, set.tiles[Tiles::BlastMark], left + 192, top, 1, false);
   // The stats column: tiles on their grey backing, skills beside them.
-  constexpr int kStats[9] = {48, 45, 75, 24, 13, 23, 7, 39, 16};
-  constexpr int kSkillOfStat[9] = {105, 0, 106, 103, 101, 102, 0, 0, 104};
+  constexpr int kStats[9] = {Tiles::Key, Tiles::Torch, Tiles::GoldForBoth, Tiles::Shield, Tiles::Lightning,
+                             Tiles::Sun, Tiles::Bomb,  Tiles::Hand,        Tiles::Health};
+  constexpr int kSkillOfStat[9] = {Tiles::Lockpicking, 0, Tiles::ThiefProtection, Tiles::ShieldBoost,
+                                   Tiles::LightningBoost, Tiles::SunBoost, 0, 0, Tiles::Toughness};
   for (int i = 0; i < 9; ++i) {
     int y = top + 32 * i - 32;
     FillPictureBox(p, 244, y, 275, y + 31, 0xFF696969);
@@ -52,29 +62,31 @@ void PaintMock(Picture& p, const TileSet& set) {
     DrawText8(p, day, x + (day.size() == 1 ? 29 : day.size() == 2 ? 25 : 22), y + 20, 1, kTextColour);
   }
   // Chance icons: plate, spell, and the blocked mark where a spell can't act.
-  constexpr int kIcons[] = {24, 23, 13, 7, 29, 30, 27, 74, 68, 37};
+  constexpr int kIcons[] = {Tiles::Shield,     Tiles::Sun,    Tiles::Lightning,  Tiles::Bomb,
+                            Tiles::MagicSight, Tiles::Stasis, Tiles::Deflection, Tiles::GoldForTraining,
+                            Tiles::GoldForTrading, Tiles::PortalGround};
   for (int i = 0; i < 10; ++i) {
     int x = 420 + 34 * i, y = 60;
-    DrawTileOn(p, set.tiles[kIconBacking], x, y, 1, true);
+    DrawTileOn(p, set.tiles[Tiles::IconBacking], x, y, 1, true);
     DrawTileOn(p, set.tiles[kIcons[i]], x, y, 1, false);
-    DrawTileOn(p, set.tiles[kIconBacking], x, y + 40, 1, true);
+    DrawTileOn(p, set.tiles[Tiles::IconBacking], x, y + 40, 1, true);
     DrawTileOn(p, set.tiles[kIcons[i]], x, y + 40, 1, false);
-    DrawTileOn(p, set.tiles[kBlocked], x, y + 40, 1, false);
+    DrawTileOn(p, set.tiles[Tiles::Blocked], x, y + 40, 1, false);
   }
   // The secondary screens' texture, four by three.
   for (int ty = 0; ty < 3; ++ty)
     for (int tx = 0; tx < 8; ++tx) {
       int x = 420 + 32 * tx, y = 150 + 32 * ty;
-      DrawTileOn(p, set.tiles[kBlocked], x, y, 1, false);
-      BlendTileOn(p, set.tiles[kTexture], x, y, 192);
+      DrawTileOn(p, set.tiles[Tiles::Blocked], x, y, 1, false);
+      BlendTileOn(p, set.tiles[Tiles::Texture], x, y, 192);
     }
   FillPictureBox(p, 460, 170, 640, 220, kBackgroundColour);
   DrawText8(p, "Texture and box", 470, 190, 1, kTextColour);
   // The flashes over squares.
-  constexpr int kFlashes[] = {kFilthFlash, kShieldFlash, 24, kHighlight};
+  constexpr int kFlashes[] = {Tiles::FilthFlash, Tiles::ShieldFlash, Tiles::Shield, Tiles::Highlight};
   for (int i = 0; i < 4; ++i) {
-    DrawTileOn(p, set.tiles[kDungeonFloor], 720 + 34 * i, 150, 1, true);
-    DrawTileOn(p, set.tiles[42], 720 + 34 * i, 150, 1, false);
+    DrawTileOn(p, set.tiles[Tiles::DungeonFloor], 720 + 34 * i, 150, 1, true);
+    DrawTileOn(p, set.tiles[Tiles::OozingFilth], 720 + 34 * i, 150, 1, false);
     if (i == 3) BlendTileOn(p, set.tiles[kFlashes[i]], 720 + 34 * i, 150, 200);
     else DrawTileOn(p, set.tiles[kFlashes[i]], 720 + 34 * i, 150, 1, false);
   }

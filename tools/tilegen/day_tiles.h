@@ -2,8 +2,9 @@
 // tiles shown side by side (64 x 32): left tile n, right tile n + 1.
 #pragma once
 
+#include "rules/tile_numbers.h"
 #include "tile_set.h"
 
-constexpr int kDayPairs[4] = {83, 85, 87, 97};  // dawn, day, dusk, night
+constexpr int kDayPairs[4] = {Tiles::DawnLeft, Tiles::DayLeft, Tiles::DuskLeft, Tiles::NightLeft};
 
 void PaintDayTiles(TileSet& set);

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kLockedChest = 41;
 constexpr int kIconWindowScale = 2;
 
 // True for the pixels cut away to round a corner of a side x side square.
@@ -55,8 +54,8 @@ Picture PaintIcon(const TileSet& set) {
   // A board square as the game shows it: the Locked Chest on the Treasury's
   // floor, framed in the outline every picture has.
   Picture icon = MakePicture(kTileSide, kTileSide, kKey);
-  DrawTileOn(icon, set.tiles[kTreasury], 0, 0, 1, true);
-  DrawTileOn(icon, set.tiles[kLockedChest], 0, 0, 1, false);
+  DrawTileOn(icon, set.tiles[Tiles::TreasuryFloor], 0, 0, 1, true);
+  DrawTileOn(icon, set.tiles[Tiles::LockedChest], 0, 0, 1, false);
   constexpr int kLast = kTileSide - 1;
   FillPictureBox(icon, 0, 0, kLast, 0, kOutline);
   FillPictureBox(icon, 0, kLast, kLast, kLast, kOutline);

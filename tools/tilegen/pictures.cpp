@@ -1,6 +1,7 @@
 #include "pictures.h"
 
 #include "glyphs.h"
+#include "rules/tile_numbers.h"
 #include "recipes.h"
 #include "sprite.h"
 
@@ -15,42 +16,42 @@ struct PictureRow {
 
 constexpr PictureRow kPictures[] = {
     // Stats.
-    {48, 0, PaintKeys},
-    {45, 0, PaintTorch},
-    {3, 0, PaintGoldPile},
-    {24, 0, PaintShields},
-    {13, 0, PaintBolt},
-    {23, 0, PaintSun},
-    {7, 0, PaintBomb},
-    {39, 0, PaintHand},
-    {16, 0, PaintHealth},
+    {Tiles::Key, 0, PaintKeys},
+    {Tiles::Torch, 0, PaintTorch},
+    {Tiles::Gold, 0, PaintGoldPile},
+    {Tiles::Shield, 0, PaintShields},
+    {Tiles::Lightning, 0, PaintBolt},
+    {Tiles::Sun, 0, PaintSun},
+    {Tiles::Bomb, 0, PaintBomb},
+    {Tiles::Hand, 0, PaintHand},
+    {Tiles::Health, 0, PaintHealth},
     // Powers.
-    {29, kCrystalBall, nullptr},
-    {30, 0, PaintStasis},
-    {27, kMirror, nullptr},
+    {Tiles::MagicSight, kCrystalBall, nullptr},
+    {Tiles::Stasis, 0, PaintStasis},
+    {Tiles::Deflection, kMirror, nullptr},
     // Encounters (Gold is the stat's tile above).
-    {69, kDoor, nullptr},
-    {93, 0, PaintSkeleton},
-    {65, 0, PaintSpikeTrap},
-    {50, 0, PaintDarkness},
-    {49, kBackpack, nullptr},
-    {1, kScroll, nullptr},
-    {91, kGhost, nullptr},
-    {46, kChequeredFlag, nullptr},
-    {17, 0, PaintChest},
-    {22, kApple, nullptr},
-    {5, 0, PaintThief},
-    {42, 0, PaintOozingFilth},
-    {82, 0, PaintSkeletonKing},
-    {35, kOgre, nullptr},
-    {18, 0, PaintDoubleDoor},
-    {41, 0, PaintLockedChest},
-    {21, kMeat, nullptr},
-    {14, 0, PaintCave},
-    {28, 0, PaintMasterThief},
-    {19, kOpenBook, nullptr},
-    {34, 0, PaintHypnoEye},
-    {6, kTulip, nullptr},
+    {Tiles::Door, kDoor, nullptr},
+    {Tiles::Skeleton, 0, PaintSkeleton},
+    {Tiles::Trap, 0, PaintSpikeTrap},
+    {Tiles::Darkness, 0, PaintDarkness},
+    {Tiles::Backpack, kBackpack, nullptr},
+    {Tiles::Scroll, kScroll, nullptr},
+    {Tiles::Ghost, kGhost, nullptr},
+    {Tiles::TheEnd, kChequeredFlag, nullptr},
+    {Tiles::Chest, 0, PaintChest},
+    {Tiles::Fruit, kApple, nullptr},
+    {Tiles::Thief, 0, PaintThief},
+    {Tiles::OozingFilth, 0, PaintOozingFilth},
+    {Tiles::SkeletonKing, 0, PaintSkeletonKing},
+    {Tiles::Demon, kOgre, nullptr},
+    {Tiles::DoubleDoor, 0, PaintDoubleDoor},
+    {Tiles::LockedChest, 0, PaintLockedChest},
+    {Tiles::Meat, kMeat, nullptr},
+    {Tiles::Cave, 0, PaintCave},
+    {Tiles::MasterThief, 0, PaintMasterThief},
+    {Tiles::Book, kOpenBook, nullptr},
+    {Tiles::HypnoEye, 0, PaintHypnoEye},
+    {Tiles::Flower, kTulip, nullptr},
 };
 
 // Each skill is its stat's picture, a little smaller, with the training mark.
@@ -60,12 +61,12 @@ struct SkillRow {
 };
 
 constexpr SkillRow kSkills[] = {
-    {105, PaintKeys},     // Lockpicking
-    {106, PaintGoldPile}, // Thief protection
-    {103, PaintShields},  // Shield boost
-    {101, PaintBolt},     // Lightning boost
-    {102, PaintSun},      // Sun boost
-    {104, PaintHealth},   // Toughness
+    {Tiles::Lockpicking, PaintKeys},     // Lockpicking
+    {Tiles::ThiefProtection, PaintGoldPile}, // Thief protection
+    {Tiles::ShieldBoost, PaintShields},  // Shield boost
+    {Tiles::LightningBoost, PaintBolt},     // Lightning boost
+    {Tiles::SunBoost, PaintSun},      // Sun boost
+    {Tiles::Toughness, PaintHealth},   // Toughness
 };
 
 // The Gold stat as the stats column shows it: what the gold can be spent on.
@@ -75,7 +76,8 @@ struct GoldRow {
   bool trading;
 };
 
-constexpr GoldRow kGoldVariants[] = {{74, true, false}, {75, true, true}, {68, false, true}};
+constexpr GoldRow kGoldVariants[] = {
+    {Tiles::GoldForTraining, true, false}, {Tiles::GoldForBoth, true, true}, {Tiles::GoldForTrading, false, true}};
 
 constexpr float kCentre = kHiTile / 2.0f;
 

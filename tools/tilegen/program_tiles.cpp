@@ -113,11 +113,11 @@ Tile ShieldFlash() {
 }  // namespace
 
 void PaintProgramTiles(TileSet& set) {
-  set.tiles[kHighlight] = Highlight();
-  set.tiles[kTexture] = Texture();
-  set.tiles[kBlocked] = Blocked();
-  set.tiles[kIconBacking] = IconBacking();
-  set.tiles[kBlastMark] = BlastMark();
-  set.tiles[kFilthFlash] = FilthFlash();
-  set.tiles[kShieldFlash] = ShieldFlash();
+  set.tiles[Tiles::Highlight] = Highlight();
+  set.tiles[Tiles::Texture] = Texture();
+  set.tiles[Tiles::Blocked] = Blocked();
+  set.tiles[Tiles::IconBacking] = IconBacking();
+  set.tiles[Tiles::BlastMark] = BlastMark();
+  set.tiles[Tiles::FilthFlash] = FilthFlash();
+  set.tiles[Tiles::ShieldFlash] = ShieldFlash();
 }

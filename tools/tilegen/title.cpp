@@ -36,10 +36,14 @@ void PaintSky(Picture& p) {
 // A corner of a board: six columns of three squares, at twice their size.
 void PaintBoard(Picture& p, const TileSet& set) {
   constexpr int kLeft = 12, kTop = 124, kScale = 2, kCell = 32 * kScale;
-  constexpr int kBackgroundOf[6] = {kDungeonFloor, kRoughGround, kPortal, kTreasury, kDungeonFloor, kRoughGround};
-  // Ghost, Skeleton King, Hypno Eye, Locked Chest, Demon, Cave above;
-  // Door, Skeleton, Scroll, Gold, Thief, Flower at the bottom row.
-  constexpr int kSquares[3][6] = {{91, 82, 34, 41, 35, 14}, {46, 93, 29, 17, 42, 6}, {69, 50, 1, 3, 5, 22}};
+  constexpr int kBackgroundOf[6] = {Tiles::DungeonFloor,  Tiles::RoughGround,  Tiles::PortalGround,
+                                    Tiles::TreasuryFloor, Tiles::DungeonFloor, Tiles::RoughGround};
+  // The top row first, the bottom row last.
+  constexpr int kSquares[3][6] = {
+      {Tiles::Ghost, Tiles::SkeletonKing, Tiles::HypnoEye, Tiles::LockedChest, Tiles::Demon, Tiles::Cave},
+      {Tiles::TheEnd, Tiles::Skeleton, Tiles::MagicSight, Tiles::Chest, Tiles::OozingFilth, Tiles::Flower},
+      {Tiles::Door, Tiles::Darkness, Tiles::Scroll, Tiles::Gold, Tiles::Thief, Tiles::Fruit},
+  };
   FillPictureBox(p, kLeft - 4, kTop - 4, kLeft + 6 * kCell + 3, kTop + 3 * kCell + 3, kPanelBlack);
   FillPictureBox(p, kLeft - 5, kTop - 5, kLeft + 6 * kCell + 4, kTop - 5, kSlate);
   FillPictureBox(p, kLeft - 5, kTop + 3 * kCell + 4, kLeft + 6 * kCell + 4, kTop + 3 * kCell + 4, kSlate);
@@ -72,7 +76,8 @@ Picture PaintTitle(const TileSet& set) {
   PaintSky(p);
   PaintBoard(p, set);
   // The hero's means, on their grey backing as in the stats column.
-  constexpr int kStats[9] = {48, 45, 3, 24, 13, 23, 7, 39, 16};
+  constexpr int kStats[9] = {Tiles::Key, Tiles::Torch, Tiles::Gold, Tiles::Shield, Tiles::Lightning,
+                             Tiles::Sun, Tiles::Bomb,  Tiles::Hand, Tiles::Health};
   constexpr int kStatsLeft = (kTitleWidth - 9 * 32) / 2, kStatsTop = 348;
   FillPictureBox(p, kStatsLeft - 1, kStatsTop - 1, kStatsLeft + 9 * 32, kStatsTop + 32, kTextColour);
   for (int i = 0; i < 9; ++i) {
