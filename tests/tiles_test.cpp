@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "play/board_view.h"
+#include "play/targeting.h"
+#include "rules/catalogue.h"
+#include "rules/locations.h"
 #include "rules/tile_numbers.h"
+#include "scenarios/tables.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
@@ -93,6 +98,25 @@ TEST_F(TilesTest, EveryNamedTileIsPainted) {
     ASSERT_EQ(TileImage(n).pixels.size(), size_t{kTileSize * kTileSize}) << "tile " << n;
     EXPECT_GT(PaintedPixels(n), 40) << "tile " << n << " is (nearly) blank";
   }
+}
+
+// What the tables show is painted: a row given a tile the painter leaves
+// blank would show nothing on the board or the stats column.
+TEST_F(TilesTest, EveryTileTheTablesShowIsPainted) {
+  std::vector<int> shown;
+  for (const StatDef& d : kStatDefs) shown.push_back(d.tile);
+  for (const SkillDef& d : kSkillDefs) shown.push_back(d.tile);
+  for (const PowerDef& d : kPowerDefs) shown.push_back(d.tile);
+  for (const EncounterDef& d : kEncounterDefs) {
+    if (d.tile != Tiles::Empty) shown.push_back(d.tile);
+  }
+  for (const Location& l : kLocationTable) shown.push_back(l.backgroundTile);
+  for (int s = 0; s < kScenarioCount; ++s) {
+    shown.push_back(kScenarioTable[s].iconTile);
+    shown.push_back(GoldTileFor(s));
+  }
+  for (const Campaign& c : kCampaignTable) shown.push_back(c.iconTile);
+  for (int n : shown) EXPECT_GT(PaintedPixels(n), 40) << "tile " << n << " is (nearly) blank";
 }
 
 TEST_F(TilesTest, OpaqueTilesHaveNoKeyAndSpritesLetTheFloorShow) {
