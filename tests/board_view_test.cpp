@@ -74,12 +74,12 @@ TEST_F(BoardViewTest, CampaignTitleAndTheFirstMoveHint) {
 }
 
 TEST_F(BoardViewTest, GoldTileComesFromTheScenariosPermissions) {
-  EXPECT_EQ(GoldTileFor(4), Tiles::GoldForBoth);  // Magic Portals: training and trading
-  EXPECT_EQ(GoldTileFor(1), Tiles::GoldForTraining);  // Easy: training only
+  EXPECT_EQ(GoldTileFor(4), 75);  // Magic Portals: training and trading
+  EXPECT_EQ(GoldTileFor(1), 74);  // Easy: training only
   game.scenarioIndex = 4;
   RedrawPlayScreen();
-  EXPECT_EQ(goldTile, Tiles::GoldForBoth);
-  EXPECT_EQ(StatTile(Stat::Gold), Tiles::GoldForBoth);
+  EXPECT_EQ(goldTile, 75);
+  EXPECT_EQ(StatTile(Stat::Gold), 75);
 }
 
 TEST_F(BoardViewTest, StatCountBoxesInNormalRaisedAndLoweredColours) {

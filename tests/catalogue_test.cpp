@@ -1,5 +1,6 @@
 // The catalogue: monster rows, damage dice and the Gold tile.
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "rules/catalogue.h"
@@ -68,10 +69,25 @@ TEST_F(CatalogueTest, NamesFitTwentyCharacters) {
 
 TEST_F(CatalogueTest, GoldTileFollowsTheScenario) {
   goldTile = Tiles::GoldForBoth;
-  EXPECT_EQ(StatTile(Stat::Gold), Tiles::GoldForBoth);
-  EXPECT_EQ(StatTile(Stat::Keys), Tiles::Key);
+  EXPECT_EQ(StatTile(Stat::Gold), 75);
+  EXPECT_EQ(StatTile(Stat::Keys), 48);
   goldTile = Tiles::Gold;
-  EXPECT_EQ(StatTile(Stat::Gold), Tiles::Gold);
+  EXPECT_EQ(StatTile(Stat::Gold), 3);
+}
+
+// Strips made for the game find each picture by its number: the numbers the
+// game keeps for itself stay where the strips' layout puts them.
+TEST_F(CatalogueTest, TheGamesOwnTilesKeepTheirNumbers) {
+  const std::pair<int, int> kNumbers[] = {
+      {Tiles::Highlight, 47},   {Tiles::Texture, 53},         {Tiles::Blocked, 58},
+      {Tiles::IconBacking, 70}, {Tiles::BlastMark, 33},       {Tiles::FilthFlash, 76},
+      {Tiles::ShieldFlash, 77}, {Tiles::GoldForTraining, 74}, {Tiles::GoldForBoth, 75},
+      {Tiles::GoldForTrading, 68}, {Tiles::DawnLeft, 83},     {Tiles::DayLeft, 85},
+      {Tiles::DuskLeft, 87},    {Tiles::NightLeft, 97},
+  };
+  for (const auto& [name, number] : kNumbers) EXPECT_EQ(name, number);
+  EXPECT_EQ(Tiles::DawnRight, Tiles::DawnLeft + 1);
+  EXPECT_EQ(Tiles::NightRight, Tiles::NightLeft + 1);
 }
 
 }  // namespace
