@@ -65,8 +65,8 @@ TEST_F(ButtonsTest, EachScreensGeometryCaptionsAndFlags) {
       {"switch 5", &prefsButtons.switches[5], kPlain, 98, 269, 52, 16, 52, 16, kFace, "on/off", true, false},
       {"switch 6", &prefsButtons.switches[6], kPlain, 98, 306, 52, 16, 52, 16, kFace, "on/off", true, false},
       {"trading Done", &tradingButtons.done, kPlain, 185, 368, 48, 16, 48, 16, kFace, "Done", false, false},
-      // Neither training nor trading in the default game: every "+" hidden.
-      {"plus 0", &tradingButtons.plus[0], kPlain, 16, 48, 32, 32, 32, 32, kFace, "+", true, false},
+      // The default game is the first scenario's: training shown, trading hidden.
+      {"plus 0", &tradingButtons.plus[0], kPlain, 16, 48, 32, 32, 32, 32, kFace, "+", false, false},
       {"plus 8", &tradingButtons.plus[8], kPlain, 16, 328, 32, 32, 32, 32, kFace, "+", true, false},
   };
   for (const Row& r : rows) {

@@ -191,7 +191,7 @@ TEST_F(TradingTest, TheScenarioInPlayDecidesWhateverTheGoldPicture) {
     game.stats[Stat::Gold] = 1000;
     ClickPlusThenClose({6});
     EXPECT_EQ(game.stats[Stat::Keys], row.tradingAllowed ? 1 : 0);
-    EXPECT_EQ(buttons[Target::TradeFirst + 6].hidden, !row.tradingAllowed);
+    EXPECT_EQ(tradingButtons.plus[6].hidden, !row.tradingAllowed);
   }
 }
 
