@@ -42,15 +42,9 @@ allow platform ""
 
 # No circle between folders, however long: each include of another folder
 # is an edge, and no folder may reach itself along them.
-# rules/ and scenarios/ still include each other; until they are taken
-# apart they count as one folder here (and link as one library): the next
-# line is all that goes then.
-merged='s|^scenarios$|rules|'
 edges=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[a-z_]+/' "$src" |
         sed -nE "s|^$src/([a-z_]+)/[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*\"([a-z_]+)/.*|\1 \2|p" |
-        while read -r from to; do
-          echo "$(echo "$from" | sed "${merged:-}") $(echo "$to" | sed "${merged:-}")"
-        done | awk '$1 != $2' | sort -u)
+        awk '$1 != $2' | sort -u)
 circles=$(echo "$edges" | awk '
   NF == 2 { reach[$1, $2] = 1; next_hop[$1, $2] = $2; node[$1]; node[$2] }
   END {
