@@ -29,13 +29,13 @@
 enum class Modal { Stay, Close };
 
 struct ModalScreen {
-  int32_t id = 0;  // its ScreenId; Screen::None keeps the one showing (a question over it)
+  int32_t id = 0;  // its Screen number; Screen::None keeps the one showing (a question over it)
   const ButtonTable* buttons = nullptr;   // its own buttons; none when null
   std::function<void()> setUp;            // draws the screen, once, before the first pass
   // Each pass, before the mouse is looked at: redraw what changed. A pass
   // that answered a click or a key is followed by the next at once.
   std::function<void()> beforePass;
-  // A completed click: the TargetId of the button clicked, or -1 for a new
+  // A completed click: the Target number of the button clicked, or -1 for a new
   // choice on one of its lists (the list's pressed cell holds it).
   std::function<Modal(int target)> onClick;
   // A pass without a click: the key read (empty when none), after the

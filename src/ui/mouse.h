@@ -19,7 +19,7 @@ enum class TargetRole {
 };
 
 struct ScreenTarget {
-  int id;  // its TargetId: what pressedTarget and clickedButton say
+  int id;  // its Target number: what pressedTarget and clickedButton say
   Button* button;
   TargetRole role = TargetRole::Button;
   // Lists: the cells lie side by side, so the choice is a column (else a row).

@@ -1,5 +1,5 @@
 // Every clickable thing on every screen is a Button. Each screen keeps its
-// own buttons; the TargetIds name them across all screens, so that a click
+// own buttons; the Target numbers name them across all screens, so that a click
 // says which button it was wherever it happened.
 #pragma once
 
