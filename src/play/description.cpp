@@ -2,6 +2,7 @@
 #include <string>
 
 #include "play/board_view.h"
+#include "play/number_words.h"
 #include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
@@ -37,12 +38,14 @@ void DescribeSquare(int c, int r) {
   LockScreen();
   DrawDescriptionPanel();
   int eyeRow = HypnoEyeRow(c);
+  NoteOtherDescribed();
   if (IsPastEnd(c, r)) {
     DrawText("You have finished this column.", kTextX, kTextY, kForeground);
   } else if (eyeRow != -1 && eyeRow < r) {
     DrawText("This space is hidden by a Hypno Eye.", kTextX, kTextY, kForeground);
   } else {
     DescribeEncounter(c, r);
+    NoteSquareDescribed(c, r);
   }
   UnlockScreen();
 }
@@ -50,6 +53,7 @@ void DescribeSquare(int c, int r) {
 void DescribeStat(int i) {
   LockScreen();
   DrawDescriptionPanel();
+  NoteOtherDescribed();
   DrawTile(Tiles::IconBacking, kTextX, kIconY, Way::Opaque);
   DrawTile(StatTile(i), kTextX, kIconY, Way::Transparent);
   DrawText(std::string(kStatDefs[i].name) + ": ", kTextX, kTextY, kForeground);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "play/board_view.h"
+#include "play/number_words.h"
 #include "ui/play_state.h"
 #include "view/screen.h"
 #include "play/targeting.h"
@@ -98,6 +99,7 @@ void HoverPlayScreen(int x, int y) {
     stats.hoverRow = -1;
     ClearDescription();
   }
+  HoverNumbers(x, y);
 }
 
 // A press can come in the same poll as the move onto a new square, before
@@ -259,4 +261,5 @@ bool ClickKeyCursor() {
 void ForgetHover() {
   playButtons.board.hoverCol = -1;
   playButtons.stats.hoverCol = -1;
+  ForgetNumberHover();
 }

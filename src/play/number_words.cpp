@@ -1,0 +1,149 @@
+// Words for the play screen's numbers.
+#include "play/number_words.h"
+
+#include "play/board_view.h"
+#include "play/targeting.h"
+#include "play/mouse.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/spells.h"
+#include "scenarios/tables.h"
+
+namespace {
+
+constexpr int kTextX = 15, kTextY = 406;
+constexpr int kIconY = 416;
+// The description's chance icons, left to right, then the bomb's.
+constexpr int kChanceX = 143, kBombX = 271;
+
+NumberPlace hovered;
+int describedCol = -1, describedRow = -1;
+
+// The chance's number and the icon under it, from the number's line to the
+// icon's foot.
+bool OnChance(int x, int y, int left) { return Inside(x, y, left, kTextY, 32, kIconY + 32 - kTextY); }
+
+// The square's chances show only while its description would show them.
+bool ShowsChances(int c, int r) {
+  if (c == -1 || IsPastEnd(c, r)) return false;
+  int eyeRow = HypnoEyeRow(c);
+  return eyeRow == -1 || eyeRow >= r;
+}
+
+std::string ChanceWords(const char* spell, int32_t chance, int32_t boost) {
+  if (chance == -1) return std::string(spell) + ": never touches this square.";
+  std::string percent = std::to_string(chance + boost) + "%";
+  if (boost == 0) return std::string(spell) + ": " + percent + " chance to clear it.";
+  return std::string(spell) + ": " + percent + " to clear it (boost +" + std::to_string(boost) + ").";
+}
+
+std::string ModeWords(int mode) {
+  switch (mode) {
+    case Mode::Lightning: return "Lightning mode: click a column; Esc cancels.";
+    case Mode::Bomb: return "Bomb mode: click a square to aim; Esc cancels.";
+    case Mode::Hand: return "Hand mode: click a square to meet; Esc cancels.";
+  }
+  return "Normal mode: click a bottom square to meet it.";
+}
+
+void Describe(const NumberPlace& place) {
+  LockScreen();
+  bool chance = place.spot >= NumberSpot::ShieldChance;
+  if (chance) {
+    // The square's own picture and icons stay, the hovered icon lit; the
+    // line above them says what its number means.
+    DescribeSquare(describedCol, describedRow);
+    int left = place.spot == NumberSpot::BombChance
+                   ? kBombX
+                   : kChanceX + 32 * (static_cast<int>(place.spot) - static_cast<int>(NumberSpot::ShieldChance));
+    FillRect(kTextX, kTextY, 399, kTextY + 7, kBlack);
+    DrawTile(47, left, kIconY, Way::Blended, 64);
+  } else {
+    DrawPanel(7, 400, 400, 456);
+    NoteOtherDescribed();
+  }
+  DrawText(NumberWords(place), kTextX, kTextY, kForeground);
+  UnlockScreen();
+}
+
+}  // namespace
+
+NumberPlace NumberPlaceAt(int x, int y) {
+  if (Inside(x, y, 308, 7, 64, 32)) return {NumberSpot::Day, -1};
+  for (int c = 0; c < kBoardColumns; ++c) {
+    if (Inside(x, y, kBoardLeft + 32 * c, 28, 32, 10)) return {NumberSpot::ColumnCount, c};
+  }
+  if (Inside(x, y, kBoardLeft + kBoardSize - 32, kBoardTop + kBoardSize + 8, 32, 32)) {
+    return {NumberSpot::ModeIndicator, -1};
+  }
+  if (ShowsChances(describedCol, describedRow)) {
+    for (int i = 0; i < 3; ++i) {
+      if (OnChance(x, y, kChanceX + 32 * i)) {
+        return {static_cast<NumberSpot>(static_cast<int>(NumberSpot::ShieldChance) + i), -1};
+      }
+    }
+    if (OnChance(x, y, kBombX)) return {NumberSpot::BombChance, -1};
+  }
+  return {};
+}
+
+std::string NumberWords(const NumberPlace& place) {
+  if (place.spot >= NumberSpot::ShieldChance && describedCol == -1) return "";
+  const int32_t kind = describedCol == -1 ? Enc::Empty : game.columns[describedCol].squares[describedRow];
+  const EncounterDef* square = &kEncounterDefs[kind];
+  switch (place.spot) {
+    case NumberSpot::None: return "";
+    case NumberSpot::Day:
+      return "Day " + std::to_string(game.moveCount / 4 + 1) + ": a day passes every 4 moves.";
+    case NumberSpot::ColumnCount: {
+      const Column& column = game.columns[place.column];
+      if (IsFinished(place.column)) return "This column is finished.";
+      return "Squares left to come in this column: " +
+             std::to_string(kLocationTable[column.location].columnLength - column.drawnCount) + ".";
+    }
+    case NumberSpot::ModeIndicator: return ModeWords(play.mode);
+    case NumberSpot::ShieldChance:
+      return ChanceWords("Shield spell", square->shieldChance, game.skills[Skill::ShieldBoost]);
+    case NumberSpot::SunChance: return ChanceWords("Sun spell", square->sunChance, game.skills[Skill::SunBoost]);
+    case NumberSpot::LightningChance:
+      return ChanceWords("Lightning bolt", square->lightningChance, game.skills[Skill::LightningBoost]);
+    case NumberSpot::BombChance:
+      if (BombCannotAct(kind)) return "Bomb: cannot harm this square.";
+      return "Bomb: 100% aimed here, 75% beside, 50% corner.";
+  }
+  return "";
+}
+
+void NoteSquareDescribed(int c, int r) {
+  describedCol = c;
+  describedRow = r;
+}
+
+void NoteOtherDescribed() {
+  describedCol = -1;
+  describedRow = -1;
+}
+
+void HoverNumbers(int x, int y) {
+  NumberPlace now = NumberPlaceAt(x, y);
+  if (now == hovered) return;
+  NumberPlace was = hovered;
+  hovered = now;
+  if (now.spot != NumberSpot::None) {
+    Describe(now);
+  } else if (was.spot != NumberSpot::None && playButtons.board.hoverCol == -1 &&
+             playButtons.stats.hoverCol == -1) {
+    // Leaving a chance keeps the square it belongs to: the pointer may come
+    // back to its other chances.
+    ClearDescription();
+  }
+}
+
+NumberPlace HoveredNumber() { return hovered; }
+
+void ForgetNumberHover() {
+  hovered = {};
+  NoteOtherDescribed();
+}

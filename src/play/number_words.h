@@ -1,0 +1,32 @@
+// Words for the play screen's numbers: the day counter, the columns' counts,
+// the mode indicator and the spell chances of the square last described.
+// Hovered, each says in the description area what it counts.
+#pragma once
+
+#include <string>
+
+enum class NumberSpot { None, Day, ColumnCount, ModeIndicator, ShieldChance, SunChance, LightningChance, BombChance };
+
+struct NumberPlace {
+  NumberSpot spot = NumberSpot::None;
+  int column = -1;  // the counted column for ColumnCount, else -1
+  bool operator==(const NumberPlace&) const = default;
+};
+
+// The number under (x, y); the chances count only while the panel may show
+// the square last described (see NoteSquareDescribed).
+NumberPlace NumberPlaceAt(int x, int y);
+// Its one-line description, read from the game as it stands.
+std::string NumberWords(const NumberPlace& place);
+
+// The description area remembers whose chances it showed last, so that the
+// pointer can come down from the square onto them.
+void NoteSquareDescribed(int c, int r);
+void NoteOtherDescribed();
+
+// The hover of the numbers: describes the number under the pointer and
+// clears the area when the pointer leaves it, unless a square or stat is
+// hovered in its place.
+void HoverNumbers(int x, int y);
+NumberPlace HoveredNumber();
+void ForgetNumberHover();
