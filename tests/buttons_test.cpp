@@ -54,7 +54,7 @@ TEST_F(ButtonsTest, EachScreensGeometryCaptionsAndFlags) {
       {"Start", &selectGameButtons.start, kPlain, 204, 200, 48, 16, 48, 16, kFace, "Start", false, false},
       {"select Exit", &selectGameButtons.exit, kPlain, 140, 200, 48, 16, 48, 16, kFace, "Exit", false, false},
       {"scores OK", &scoresButtons.ok, kPlain, 185, 464, 48, 16, 48, 16, kFace, "OK", false, false},
-      {"topics", &helpButtons.topics, kPlain, 5, 20, 83, 144, 85, 16, kFace, "", false, false},
+      {"topics", &helpButtons.topics, kPlain, 5, 20, 83, 160, 85, 16, kFace, "", false, false},
       {"Next", &helpButtons.next, kPlain, 273, 264, 64, 16, 64, 16, kFace, "Next >", false, false},
       {"Prev", &helpButtons.prev, kPlain, 98, 264, 64, 16, 64, 16, kFace, "< Prev", false, false},
       {"help OK", &helpButtons.ok, kPlain, 194, 294, 48, 16, 48, 16, kFace, "OK", false, false},

@@ -74,7 +74,7 @@ TEST_F(HelpTest, PageButtonsOnlyOnPagedTopics) {
     for (int t = Topic::Encounters; t < topic; ++t) keys.push_back(kKeyDown);
     for (int t = Topic::Encounters; t > topic; --t) keys.push_back(kKeyUp);
     Run(keys);
-    bool paged = topic >= Topic::Encounters && topic <= Topic::Powers;
+    bool paged = (topic >= Topic::Encounters && topic <= Topic::Powers) || topic == Topic::Numbers;
     EXPECT_EQ(helpButtons.next.hidden, !paged);
     EXPECT_EQ(helpButtons.prev.hidden, !paged);
     uint32_t face = paged ? kDimGrey : kBackground;
@@ -95,15 +95,53 @@ TEST_F(HelpTest, TopicKeepsItsPageWithinAVisitOnly) {
   EXPECT_TRUE(PageNamed("Gold"));
 }
 
-TEST_F(HelpTest, TopicsWrapBetweenBasicAndAbout) {
-  Run({kKeyUp, kKeyUp, kKeyUp});
+TEST_F(HelpTest, TopicsWrapBetweenBasicAndTheLastTopic) {
+  Run({kKeyUp, kKeyUp, kKeyUp, kKeyUp});
   EXPECT_TRUE(ShowsText("Gloamdeck", 218 - 36, 108, kForeground, kBlack));
   const std::string version = std::string("Version ") + GLOAMDECK_VERSION;
   EXPECT_TRUE(ShowsText(version, 218 - 4 * static_cast<int>(version.size()), 124, kForeground, kBlack));
   EXPECT_EQ(Pixel(80, MenuRowY(Topic::About) + 2), kButtonFrame);
+  Run({kKeyUp, kKeyUp, kKeyUp});
+  EXPECT_EQ(Pixel(80, MenuRowY(Topic::Numbers) + 2), kButtonFrame);
   Run({kKeyUp, kKeyUp, kKeyUp, kKeyDown});
   EXPECT_TRUE(ShowsText("Your goal is to clear all", 106, 28, kForeground, kBlack));
   EXPECT_TRUE(ShowsText(" to cast a spell.", 106, 134, kForeground, kBlack));
+}
+
+TEST_F(HelpTest, NumbersTopicComesLastAndKeepsWithinThePage) {
+  ASSERT_EQ(Topic::Numbers, kTopicCount - 1);
+  Run({});  // a paged topic's screen, to compare with
+  const std::vector<uint32_t> encounters = Canvas().pixels;
+  struct Case {
+    std::vector<std::string> keys;
+    const char* firstLine;
+  };
+  const Case cases[] = {
+      {{kKeyUp, kKeyUp, kKeyUp}, "Under a square's picture, a"},
+      {{kKeyUp, kKeyUp, kKeyUp, kKeyRight}, "A move is a square met or a"},
+      {{kKeyUp, kKeyUp, kKeyUp, kKeyLeft}, "A move is a square met or a"},
+      {{kKeyUp, kKeyUp, kKeyUp, kKeyRight, kKeyRight}, "Under a square's picture, a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.firstLine);
+    Run(c.keys);
+    EXPECT_TRUE(ShowsText("Numbers", 18, MenuRowY(Topic::Numbers) + 5, kDimGrey, kButtonFrame));
+    EXPECT_EQ(ReadText(106, 26, 28, kForeground, kBlack), c.firstLine);
+    // Only the page and the menu may differ from another topic's screen: a
+    // line that ran past the page's frame would show on the band around it.
+    int outside = 0, inPage = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+      for (int x = 0; x < kScreenWidth; ++x) {
+        if (Canvas().pixels[y * kScreenWidth + x] == encounters[y * kScreenWidth + x]) continue;
+        bool page = x > 98 && x < 337 && y > 20 && y < 256;
+        bool menu = x >= 5 && x <= 89 && y >= 20 && y <= 20 + 16 * kTopicCount + 1;
+        if (page) ++inPage;
+        if (!page && !menu) ++outside;
+      }
+    }
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inPage, 1000) << "the page holds its text";
+  }
 }
 
 // The bomb icon of an encounter page, pixel by pixel.
@@ -152,7 +190,8 @@ TEST_F(HelpTest, TopicMenuCentresCaptionsHalvesToEven) {
   };
   const Row rows[kTopicCount] = {{"Basic", 26},  {"Keyboard", 14}, {"Encounters", 6},
                                  {"Stats", 26},  {"Skills", 22},   {"Powers", 22},
-                                 {"Autoplayer", 6}, {"Get more", 14}, {"About", 26}};
+                                 {"Autoplayer", 6}, {"Get more", 14}, {"About", 26},
+                                 {"Numbers", 18}};
   DrawTopicMenu(Topic::Skills);
   for (int r = 0; r < kTopicCount; ++r) {
     SCOPED_TRACE(rows[r].caption);

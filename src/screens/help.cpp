@@ -1,5 +1,5 @@
 // The help screen: a menu of topics and a framed page, paged for the four
-// reference topics.
+// reference topics and the numbers.
 #include "screens/help.h"
 
 #include <string>
@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* kTopicCaptions[kTopicCount] = {
-    "Basic", "Keyboard", "Encounters", "Stats", "Skills", "Powers", "Autoplayer", "Get more", "About",
+    "Basic", "Keyboard", "Encounters", "Stats", "Skills", "Powers", "Autoplayer", "Get more", "About", "Numbers",
 };
 
 struct HelpState {
@@ -41,7 +41,7 @@ void SetUp() {
   SetWindowTitle("Help");
   LockScreen();
   HelpButtons& b = helpButtons;
-  b.topics = CellButton(5, 20, 83, 144, 85, 16);
+  b.topics = CellButton(5, 20, 83, 160, 85, 16);
   b.next = PlainButton(273, 264, 64, 16, "Next >");
   b.prev = PlainButton(98, 264, 64, 16, "< Prev");
   b.ok = PlainButton(194, 294, 48, 16, "OK");

@@ -15,10 +15,11 @@ void DrawTopicMenu(int row);
 
 // Topics of the help menu, in menu order.
 namespace Topic {
-enum : int { Basic, Keyboard, Encounters, Stats, Skills, Powers, Autoplayer, GetMore, About };
+enum : int { Basic, Keyboard, Encounters, Stats, Skills, Powers, Autoplayer, GetMore, About, Numbers };
 }
-constexpr int kTopicCount = 9;
-// Pages of a topic: one per item for the four reference topics, else 1.
+constexpr int kTopicCount = 10;
+// Pages of a topic: one per item for the four reference topics, two for
+// the numbers, else 1.
 int TopicPageCount(int topic);
 bool IsPagedTopic(int topic);
 // Draws one page inside the page frame (the frame itself is the caller's).

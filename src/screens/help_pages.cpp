@@ -1,6 +1,8 @@
 // The help pages: the texts and the drawing of each topic's page.
 #include "screens/help.h"
 
+#include <iterator>
+
 #include "build_info.h"
 #include "view/screen.h"
 #include "platform/canvas.h"
@@ -106,6 +108,25 @@ constexpr const char* kGetMoreText =
     "versions appear first.\\\\The README there lists the controls and tells how to build and "
     "run the game.";
 
+// What the play screen's numbers and marks mean, as the rules count them:
+// the chances first, then the counts.
+constexpr const char* kNumbersTexts[] = {
+    "Under a square's picture, a spell's icon shows the chance in 100 that the spell clears it: the "
+    "square's own chance plus your boost. A hatched icon: that spell or a bomb never touches it. A "
+    "hatched square lies past its column's end.\\\\"
+    "A bomb clears the square it is aimed at, those beside it 75 times in 100, the corners 50.\\\\"
+    "Lightning climbs a column from its bottom square and clears each square whose chance it wins, up "
+    "to The End.",
+    "A move is a square met or a spell cast; a lock picked in several tries costs a move a try. A "
+    "day passes every 4 moves.\\\\"
+    "The number above a column counts the squares still to come in it; -- marks a column "
+    "finished.\\\\"
+    "Score: your stats added up, times 1000, divided by the moves (in a campaign, those of all its "
+    "scenarios so far).\\\\"
+    "Point at a number on the play screen to read what it counts.",
+};
+constexpr int kNumbersPages = static_cast<int>(std::size(kNumbersTexts));
+
 template <int N>
 void DrawLines(const PageLine (&lines)[N]) {
   for (const PageLine& line : lines) DrawKeyLine(kPageX, line.y, line.text);
@@ -147,11 +168,14 @@ int TopicPageCount(int topic) {
     case Topic::Stats: return kStatCount;
     case Topic::Skills: return kSkillCount;
     case Topic::Powers: return kPowerCount;
+    case Topic::Numbers: return kNumbersPages;
     default: return 1;
   }
 }
 
-bool IsPagedTopic(int topic) { return topic >= Topic::Encounters && topic <= Topic::Powers; }
+bool IsPagedTopic(int topic) {
+  return (topic >= Topic::Encounters && topic <= Topic::Powers) || topic == Topic::Numbers;
+}
 
 void DrawHelpPage(int topic, int page) {
   switch (topic) {
@@ -171,6 +195,7 @@ void DrawHelpPage(int topic, int page) {
     case Topic::Autoplayer: DrawWrappedText(kAutoplayerText, kPageX, 28, 28, 12); break;
     case Topic::GetMore: DrawWrappedText(kGetMoreText, kPageX, 26, 28, 10); break;
     case Topic::About: DrawAboutPage(); break;
+    case Topic::Numbers: DrawWrappedText(kNumbersTexts[page], kPageX, 26, 28, 10); break;
     default: break;
   }
 }
