@@ -138,6 +138,69 @@ TEST_F(SelectGameTest, DescriptionPanelShowsNameDifficultyAndScenarioCount) {
   }
 }
 
+// Every scenario has its line, in two lines of the panel at most.
+TEST_F(SelectGameTest, ScenarioPanelTellsWhatTheBoardHolds) {
+  for (int row = 0; row < kScenarioCount; ++row) {
+    SCOPED_TRACE(kScenarioTable[kScenarioListOrder[row]].name);
+    prefs.chosenCampaign = -1;
+    prefs.chosenScenario = row;
+    Run({kKeyEnter});
+    EXPECT_GE(ReadText(16, 60, 25, kForeground, kBlack).size(), 12u);
+    EXPECT_GE(ReadText(16, 72, 25, kForeground, kBlack).size(), 1u) << "the line goes on";
+    EXPECT_EQ(CountColour(16, 84, 250, 91, kBlack), 235 * 8) << "nothing runs into the difficulty";
+  }
+  prefs.chosenScenario = 6;
+  Run({kKeyEnter});
+  EXPECT_EQ(ReadText(16, 60, 24, kForeground, kBlack), "A cellar and six long");
+}
+
+// The list's tick on a won row, in the row's text colour.
+bool TickShown(int row, uint32_t colour) { return Pixel(389, kListRowY + 10 * row + 6) == colour; }
+
+TEST_F(SelectGameTest, WonScenariosAndCampaignsAreMarkedFromTheStatistics) {
+  MakeTempProgramFolder("select_won");
+  ASSERT_TRUE(MakeFolder(DataFolder()));
+  StatisticsRecord fixture{};
+  auto won = [&](int entry, int32_t wins) {
+    fixture.entries[entry] = GameStatistics{wins + 1, wins, 0, 500, 80, 0, 1};
+  };
+  won(0, 3);                   // Treasury, list row 0
+  won(3, 1);                   // Dungeon, list row 6
+  fixture.entries[2].played = 5;  // Ruins, list row 3: played, never won
+  won(kScenarioCount + 2, 2);  // Thieves
+  WriteBytes(StatisticsFilePath(), EncodeStatisticsFrom(fixture));
+  LoadSavedFiles();
+  ASSERT_EQ(statistics.entries[0].won, 3) << StatisticsFilePath();
+
+  prefs.chosenCampaign = -1;
+  prefs.chosenScenario = 0;
+  Run({kKeyEnter});
+  EXPECT_TRUE(TickShown(0, kDimGrey)) << "on the highlighted row";
+  EXPECT_TRUE(TickShown(6, kButtonFrame));
+  for (int row : {1, 2, 3, 4, 5}) EXPECT_TRUE(TickShown(row, kBlack)) << row;
+  EXPECT_TRUE(ShowsText("Won 3 times.", 16, 114, kWhite, kBlack));
+
+  prefs.chosenScenario = 6;
+  Run({kKeyEnter});
+  EXPECT_TRUE(ShowsText("Won 1 time.", 16, 114, kWhite, kBlack));
+  EXPECT_TRUE(TickShown(0, kButtonFrame));
+  EXPECT_TRUE(TickShown(6, kDimGrey));
+
+  prefs.chosenScenario = 3;
+  Run({kKeyEnter});
+  EXPECT_EQ(CountColour(16, 114, 250, 121, kBlack), 235 * 8) << "played is not won";
+
+  prefs.chosenCampaign = 0;
+  Run({kKeyEnter});
+  EXPECT_TRUE(TickShown(0, kButtonFrame)) << "Intro, highlighted: its face, no tick";
+  EXPECT_TRUE(TickShown(1, kBlack));
+  EXPECT_TRUE(TickShown(2, kButtonFrame)) << "Thieves";
+  EXPECT_EQ(CountColour(16, 114, 250, 121, kBlack), 235 * 8);
+  prefs.chosenCampaign = 2;
+  Run({kKeyEnter});
+  EXPECT_TRUE(ShowsText("Won 2 times.", 16, 114, kWhite, kBlack));
+}
+
 struct NameCase {
   const char* what;
   const char* stored;

@@ -2,6 +2,7 @@
 #include "screens/select_game.h"
 
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "view/buttons.h"
@@ -11,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "scenarios/campaign.h"
+#include "scenarios/statistics.h"
 #include "scenarios/tables.h"
 #include "ui/modal_loop.h"
 
@@ -42,6 +44,19 @@ const char* const kInformation =
     "scenarios.\\\\Type your hero's name in the box, Backspace to take a "
     "letter back.\\\\Press Enter or click Start to begin, and Esc or Exit "
     "to leave the game.";
+
+// One line for each scenario, by ScenarioTable row, told from its locations'
+// decks; wrapped to two lines of the panel.
+constexpr const char* kScenarioLines[] = {
+    "Short columns of gold, doors and chests.",
+    "A gentle first board of items and weak monsters.",
+    "Skeletons and ghosts, a hideout and a portal.",
+    "A cellar and six long columns of every danger.",
+    "Seven long portal columns where anything comes.",
+    "Thieves and master thieves in every alley.",
+    "Caves and demons in the crags, three hideouts.",
+};
+static_assert(std::size(kScenarioLines) == kScenarioCount, "one line per scenario");
 
 struct SelectState {
   int listMode = kCampaignMode;
@@ -84,24 +99,39 @@ void ClearNameCell(int n) {
   FillRect(x, 173, x + 15, 191, kBlack);
 }
 
-void DrawDescriptionFrame(int iconTile, const char* name, int difficulty) {
+// The wins the statistics hold for a list's row.
+int32_t WinsOf(bool campaigns, int row) {
+  return statistics.entries[campaigns ? kScenarioCount + row : kScenarioListOrder[row]].won;
+}
+
+// A tick at the row's right end, in its text's colour.
+void DrawWonMark(int y, uint32_t colour) {
+  for (int d = 0; d < 2; ++d) {
+    DrawLine(387, y + 4 + d, 389, y + 6 + d, colour);
+    DrawLine(389, y + 6 + d, 394, y + 1 + d, colour);
+  }
+}
+
+void DrawDescriptionFrame(int iconTile, const char* name, int difficulty, int32_t wins) {
   DrawPanel(8, 32, 252, 128);
   DrawTile(Tiles::IconBacking, 212, 40, Way::Opaque);
   DrawTile(iconTile, 212, 40, Way::Transparent);
   DrawText(name, 16, 40, kYellow);
   DrawText(DifficultyName(difficulty), 16, 92, kWhite);
+  if (wins > 0) DrawText("Won " + std::to_string(wins) + (wins == 1 ? " time." : " times."), 16, 114, kWhite);
 }
 
 void DrawCampaignPanel(int row) {
   const Campaign& c = kCampaignTable[row];
-  DrawDescriptionFrame(c.iconTile, c.name, c.difficulty);
+  DrawDescriptionFrame(c.iconTile, c.name, c.difficulty, WinsOf(true, row));
   DrawWrappedText(StoryText(row, 0), 16, 60, 25, 12);
   DrawText(std::to_string(c.scenarioCount) + " scenarios", 16, 102, kWhite);
 }
 
 void DrawScenarioPanel(int row) {
   const Scenario& s = kScenarioTable[kScenarioListOrder[row]];
-  DrawDescriptionFrame(s.iconTile, s.name, s.difficulty);
+  DrawDescriptionFrame(s.iconTile, s.name, s.difficulty, WinsOf(false, row));
+  DrawWrappedText(kScenarioLines[kScenarioListOrder[row]], 16, 60, 25, 12);
 }
 
 void SetUp(SelectState& st) {
@@ -305,6 +335,7 @@ void DrawGameList(int row) {
     FillRect(260, y, 400, y + 10, highlighted ? kButtonFrame : kBlack);
     const char* name = campaigns ? kCampaignTable[r].name : kScenarioTable[kScenarioListOrder[r]].name;
     DrawText(name, 268, y + 2, highlighted ? kDimGrey : kButtonFrame);
+    if (WinsOf(campaigns, r) > 0) DrawWonMark(y, highlighted ? kDimGrey : kButtonFrame);
   }
   UnlockScreen();
 }
