@@ -114,7 +114,8 @@ TEST_F(NumberWordsTest, EachNumberSaysWhatItCounts) {
 
 TEST_F(NumberWordsTest, NothingNewHoveredLeavesEveryPixel) {
   const std::vector<uint32_t> before = Canvas().pixels;
-  for (auto [x, y] : {std::pair{100, 360}, {20, 12}, {250, 20}, {300, 300}, {ChanceX(0), kChanceY}, {kBombX, kBombY}}) {
+  for (auto [x, y] :
+       {std::pair{100, 360}, {20, 12}, {250, 20}, {300, 300}, {ChanceX(0), kChanceY}, {kBombX, kBombY}}) {
     HoverAt(x, y);
     EXPECT_EQ(Canvas().pixels, before) << "at " << x << "," << y << ": no square was described before";
   }
@@ -154,6 +155,16 @@ TEST_F(NumberWordsTest, SquareHoveredStraightFromACountKeepsItsDescription) {
   HoverAt(kIndicatorX, kIndicatorY);
   HoverAt(kIndicatorX, SquareCentreY(6));
   EXPECT_EQ(StripLine(), "Skeleton        50% 16% 50%") << "from the indicator up onto column 6";
+}
+
+TEST_F(NumberWordsTest, AMoveUnderARestingPointerIsToldAnew) {
+  AllowFreeRolls(5);
+  game.columns[1].squares[6] = Enc::Empty;
+  HoverAt(CountX(1), kCountY);
+  ASSERT_EQ(StripLine(), "Squares left to come in this column: 37.");
+  ASSERT_TRUE(ClickSquare(1, 6));  // as the 2 key does, the pointer left where it was
+  HoverAt(CountX(1), kCountY);
+  EXPECT_EQ(StripLine(), "Squares left to come in this column: 36.");
 }
 
 }  // namespace

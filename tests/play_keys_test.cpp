@@ -77,6 +77,15 @@ TEST_F(PlayKeysTest, TheCursorShowsAsTheMouseHoverAndGivesWayWhenTheMouseMoves) 
       {"right of the board: the stats column", {kKeyDown, kKeyRight, kKeyRight, kKeyRight, kKeyRight}, kStatX, SquareCentreY(6)},
       {"down the stats to Health", {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown, kKeyDown},
        kStatX, 40 + 32 * 8 + 16},
+      {"above the top row: the column's count",
+       {kKeyUp, kKeyLeft, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp}, SquareCentreX(2), 33},
+      {"above the stats: the day", {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp, kKeyUp,
+                                    kKeyUp, kKeyUp, kKeyUp, kKeyUp},
+       340, 23},
+      {"below the last column: the mode indicator",
+       {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown}, 216, 288},
+      {"from the indicator left: back on the board", {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyLeft},
+       SquareCentreX(5), SquareCentreY(kBottom)},
   };
   for (const Case& c : cases) {
     StartBoard();
@@ -145,6 +154,8 @@ TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {
       {"Return on the Keys stat", {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp,
                                     kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
        kStatX, SquareCentreY(0), 0},
+      {"Return on a count", {kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
+       SquareCentreX(3), 33, 0},
   };
   for (const Case& c : cases) {
     StartBoard();

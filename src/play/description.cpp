@@ -29,6 +29,7 @@ void DescribeEncounter(int c, int r) {
 }  // namespace
 
 void ClearDescription() {
+  ForgetHoveredNumber();
   LockScreen();
   DrawDescriptionPanel();
   UnlockScreen();

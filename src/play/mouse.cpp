@@ -221,23 +221,37 @@ void ResetKeyCursor() { cursor = KeyCursor{}; }
 void MoveKeyCursor(int dCol, int dRow) {
   if (ruleState.scenarioOver) return;
   // The first press shows the cursor where the highlight is, or where it was
-  // when none is; later ones move it.
+  // when none is; later ones move it. Above the board lie the counts and the
+  // day; below its last column, the mode indicator.
   const Button& board = playButtons.board;
   const Button& stats = playButtons.stats;
-  if (!cursor.shown && board.hoverCol != -1) {
-    cursor.col = board.hoverCol;
-    cursor.row = board.hoverRow;
-  } else if (!cursor.shown && stats.hoverCol != -1) {
-    cursor.col = kStatsColumn;
-    cursor.row = stats.hoverRow;
-  } else if (cursor.shown) {
+  if (!cursor.shown) {
+    if (board.hoverCol != -1) {
+      cursor.col = board.hoverCol;
+      cursor.row = board.hoverRow;
+    } else if (stats.hoverCol != -1) {
+      cursor.col = kStatsColumn;
+      cursor.row = stats.hoverRow;
+    } else {
+      KeyCursorPlaceOf(HoveredNumber(), cursor.col, cursor.row);
+    }
+  } else {
     cursor.col = std::clamp(cursor.col + dCol, 0, kStatsColumn);
-    int lastRow = cursor.col == kStatsColumn ? kStatCount - 1 : kBoardRows - 1;
-    cursor.row = std::clamp(cursor.row + dRow, 0, lastRow);
+    int lastRow = cursor.col == kStatsColumn        ? kStatCount - 1
+                  : cursor.col == kBoardColumns - 1 ? kBoardRows
+                                                    : kBoardRows - 1;
+    cursor.row = std::clamp(cursor.row + dRow, -1, lastRow);
   }
   cursor.shown = true;
   cursor.mouseX = LastMouseX();
   cursor.mouseY = LastMouseY();
+  const NumberPlace number = KeyCursorNumber(cursor.col, cursor.row);
+  if (number.spot != NumberSpot::None) {
+    int x, y;
+    NumberCentre(number, x, y);
+    HoverPlayScreen(x, y);
+    return;
+  }
   const Button& grid = cursor.col == kStatsColumn ? playButtons.stats : playButtons.board;
   int col = cursor.col == kStatsColumn ? 0 : cursor.col;
   HoverPlayScreen(grid.left + 32 * col + 16, grid.top + 32 * cursor.row + 16);
@@ -247,13 +261,17 @@ void ShowKeyCursorAgain() {
   if (!cursor.shown || prefs.currentScreen != Screen::Play || ruleState.scenarioOver) return;
   const Button& board = playButtons.board;
   const Button& stats = playButtons.stats;
-  bool drawn = cursor.col == kStatsColumn ? stats.hoverCol != -1 && stats.hoverRow == cursor.row
-                                          : board.hoverCol == cursor.col && board.hoverRow == cursor.row;
+  const NumberPlace number = KeyCursorNumber(cursor.col, cursor.row);
+  bool drawn = number.spot != NumberSpot::None ? HoveredNumber() == number
+               : cursor.col == kStatsColumn   ? stats.hoverCol != -1 && stats.hoverRow == cursor.row
+                                              : board.hoverCol == cursor.col && board.hoverRow == cursor.row;
   if (!drawn) MoveKeyCursor(0, 0);
 }
 
 bool ClickKeyCursor() {
   if (!cursor.shown || ruleState.scenarioOver) return false;
+  // A number only tells; there is nothing to click.
+  if (KeyCursorNumber(cursor.col, cursor.row).spot != NumberSpot::None) return false;
   if (cursor.col == kStatsColumn) return ClickStat(cursor.row);
   return ClickSquare(cursor.col, cursor.row);
 }

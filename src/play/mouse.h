@@ -26,8 +26,9 @@ bool ClickStat(int row);
 // Puts back the hovered square or stat and clears the description.
 void ClearHover();
 // The keyboard cursor over the board squares and the stats column (as a
-// column right of the board): shown by the first arrow key, moved by the
-// next ones, and shown as the mouse's hover until the mouse moves.
+// column right of the board), the counts and the day above them and the mode
+// indicator below the last column: shown by the first arrow key, moved by
+// the next ones, and shown as the mouse's hover until the mouse moves.
 void MoveKeyCursor(int dCol, int dRow);
 // Hidden, back at its first square; the play screen redrawn anew hides it as
 // it forgets the mouse's hover.

@@ -143,7 +143,35 @@ void HoverNumbers(int x, int y) {
 
 NumberPlace HoveredNumber() { return hovered; }
 
+void ForgetHoveredNumber() { hovered = {}; }
+
 void ForgetNumberHover() {
   hovered = {};
   NoteOtherDescribed();
+}
+
+NumberPlace KeyCursorNumber(int col, int row) {
+  if (row == -1) {
+    return col == kBoardColumns ? NumberPlace{NumberSpot::Day, -1} : NumberPlace{NumberSpot::ColumnCount, col};
+  }
+  if (row == kBoardRows && col == kBoardColumns - 1) return {NumberSpot::ModeIndicator, -1};
+  return {};
+}
+
+bool KeyCursorPlaceOf(const NumberPlace& place, int& col, int& row) {
+  switch (place.spot) {
+    case NumberSpot::Day: col = kBoardColumns; row = -1; return true;
+    case NumberSpot::ColumnCount: col = place.column; row = -1; return true;
+    case NumberSpot::ModeIndicator: col = kBoardColumns - 1; row = kBoardRows; return true;
+    default: return false;
+  }
+}
+
+void NumberCentre(const NumberPlace& place, int& x, int& y) {
+  switch (place.spot) {
+    case NumberSpot::Day: x = 308 + 32; y = 7 + 16; return;
+    case NumberSpot::ColumnCount: x = kBoardLeft + 32 * place.column + 16; y = 28 + 5; return;
+    case NumberSpot::ModeIndicator: x = kBoardLeft + kBoardSize - 16; y = kBoardTop + kBoardSize + 8 + 16; return;
+    default: x = -1; y = -1; return;
+  }
 }

@@ -29,4 +29,16 @@ void NoteOtherDescribed();
 // hovered in its place.
 void HoverNumbers(int x, int y);
 NumberPlace HoveredNumber();
+// The area was cleared under the hover: the next hover describes anew.
+void ForgetHoveredNumber();
+// Also forgets whose chances the area showed.
 void ForgetNumberHover();
+
+// Where the keyboard cursor points at a number: above the board the count
+// of column `col`, or the day for the stats column (col 7); below the
+// board's last column the mode indicator.
+NumberPlace KeyCursorNumber(int col, int row);
+// The other way: the cursor's column and row for a number it can reach;
+// false (col and row untouched) for one it cannot.
+bool KeyCursorPlaceOf(const NumberPlace& place, int& col, int& row);
+void NumberCentre(const NumberPlace& place, int& x, int& y);
