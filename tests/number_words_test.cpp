@@ -139,6 +139,14 @@ TEST_F(NumberWordsTest, ChancesAnswerOnlyForTheSquareJustLeft) {
   HoverAt(ChanceX(0), kChanceY);
   EXPECT_EQ(StripLine(), "Shield spell: 50% chance to clear it.") << "from one chance to the next";
 
+  // The square has since come to lie past its column's end: it has no chances.
+  HoverAt(SquareCentreX(4), SquareCentreY(6));
+  HoverAt(100, 360);
+  game.columns[4].drawnCount = 40;
+  const std::vector<uint32_t> pastEnd = Canvas().pixels;
+  HoverAt(ChanceX(1), kChanceY);
+  EXPECT_EQ(Canvas().pixels, pastEnd);
+
   // A stat described since: its chances are gone with it.
   HoverAt(260, 40 + 16);
   HoverAt(100, 360);

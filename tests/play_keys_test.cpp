@@ -6,6 +6,7 @@
 #include "play/main_loop.h"
 #include "ui/messages.h"
 #include "play/play_keys.h"
+#include "play/targeting.h"
 #include "ui/play_state.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
@@ -172,6 +173,15 @@ TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(play.log.lines[i], logByClick.lines[i]) << c.name << ", " << p.name;
     }
   }
+  // A count only tells, even with a bomb ready to drop where Return points.
+  StartBoard();
+  game.stats[Stat::Bombs] = 1;
+  Run(kRestX, kRestY, {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyEnter});
+  ASSERT_EQ(play.mode, Mode::Bomb);
+  const std::vector<uint8_t> armed = EncodeGameRecord();
+  Run(kRestX, kRestY, {kKeyLeft, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyEnter});
+  EXPECT_EQ(play.mode, Mode::Bomb);
+  EXPECT_EQ(EncodeGameRecord(), armed);
   // Without a cursor Return does nothing; nor do the keys once the scenario is over.
   StartBoard();
   Run(kRestX, kRestY, {kKeyEnter});
