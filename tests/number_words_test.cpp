@@ -124,8 +124,9 @@ TEST_F(NumberWordsTest, NothingNewHoveredLeavesEveryPixel) {
   HoverAt(SquareCentreX(0), SquareCentreY(6));
   HoverAt(100, 360);
   const std::vector<uint32_t> emptyPanel = Canvas().pixels;
+  const std::vector<uint32_t> day = Region(308, 7, 64, 32);
   HoverAt(kDayX, kDayY);
-  EXPECT_NE(Canvas().pixels, emptyPanel);
+  EXPECT_NE(Region(308, 7, 64, 32), day) << "lit as a hovered square is";
   HoverAt(100, 360);
   EXPECT_EQ(Canvas().pixels, emptyPanel) << "leaving the day clears its words";
 }
@@ -173,6 +174,14 @@ TEST_F(NumberWordsTest, AMoveUnderARestingPointerIsToldAnew) {
   ASSERT_TRUE(ClickSquare(1, 6));  // as the 2 key does, the pointer left where it was
   HoverAt(CountX(1), kCountY);
   EXPECT_EQ(StripLine(), "Squares left to come in this column: 36.");
+
+  // A move elsewhere: the count is lit once again, not twice over.
+  HoverAt(CountX(3), kCountY);
+  const std::vector<uint32_t> lit = Region(8 + 32 * 3, 28, 32, 10);
+  game.columns[5].squares[6] = Enc::Empty;
+  ASSERT_TRUE(ClickSquare(5, 6));
+  HoverAt(CountX(3), kCountY);
+  EXPECT_EQ(Region(8 + 32 * 3, 28, 32, 10), lit);
 }
 
 }  // namespace

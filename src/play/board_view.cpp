@@ -63,7 +63,7 @@ void DrawColumnName(int c, const char* name) {
   }
 }
 
-void DrawColumnCounter(int c) {
+void DrawCounter(int c) {
   const Column& column = game.columns[c];
   const Location& location = kLocationTable[column.location];
   int x = SquareX(c);
@@ -77,6 +77,12 @@ void DrawColumnCounter(int c) {
 }
 
 }  // namespace
+
+void DrawColumnCounter(int c) {
+  LockScreen();
+  DrawCounter(c);
+  UnlockScreen();
+}
 
 int32_t GoldTileFor(int32_t scenario) {
   bool training = kScenarioTable[scenario].trainingAllowed != 0;
@@ -164,7 +170,7 @@ void DrawColumnWith(int c, int32_t beamRoll) {
   }
   if (eyeRow != -1) DrawBeam(c, eyeRow, beamRoll);
   play.beamRolls[c] = eyeRow != -1 ? beamRoll : 0;
-  DrawColumnCounter(c);
+  DrawCounter(c);
   UnlockScreen();
   // The hover's saved pixels are stale now; forget them so the next hover
   // saves the new ones instead of pasting the old square back.

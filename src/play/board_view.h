@@ -25,6 +25,8 @@ void RedrawPlayScreen(const int32_t* beamRolls = nullptr);
 void DrawDayCounter();
 void RedrawBoard();
 void DrawColumn(int c);
+// Only the count above column c.
+void DrawColumnCounter(int c);
 // The same with the eyes' beam rolls already drawn (see BeamRoll).
 void RedrawBoardWith(const int32_t beamRolls[7]);
 void DrawColumnWith(int c, int32_t beamRoll);

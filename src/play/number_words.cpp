@@ -48,6 +48,41 @@ std::string ModeWords(int mode) {
   return "Normal mode: click a bottom square to meet it.";
 }
 
+constexpr int kHighlightTile = 47;
+constexpr int kHoverAlpha = 64;
+
+// The hovered number lit as a hovered square is; put back by drawing it anew.
+void LightSpot(const NumberPlace& place) {
+  LockScreen();
+  switch (place.spot) {
+    case NumberSpot::Day:
+      DrawTile(kHighlightTile, 308, 7, Way::Blended, kHoverAlpha);
+      DrawTile(kHighlightTile, 340, 7, Way::Blended, kHoverAlpha);
+      break;
+    case NumberSpot::ColumnCount: {
+      int x = kBoardLeft + 32 * place.column;
+      SetClip(x, 28, x + 31, 37);
+      DrawTile(kHighlightTile, x, 28 - 11, Way::Blended, kHoverAlpha);
+      ClearClip();
+      break;
+    }
+    case NumberSpot::ModeIndicator:
+      DrawTile(kHighlightTile, kBoardLeft + kBoardSize - 32, kBoardTop + kBoardSize + 8, Way::Blended, kHoverAlpha);
+      break;
+    default: break;  // a chance is lit in the description itself
+  }
+  UnlockScreen();
+}
+
+void PutSpotBack(const NumberPlace& place) {
+  switch (place.spot) {
+    case NumberSpot::Day: DrawDayCounter(); break;
+    case NumberSpot::ColumnCount: DrawColumnCounter(place.column); break;
+    case NumberSpot::ModeIndicator: DrawModeIndicator(); break;
+    default: break;
+  }
+}
+
 void Describe(const NumberPlace& place) {
   LockScreen();
   bool chance = place.spot >= NumberSpot::ShieldChance;
@@ -63,6 +98,7 @@ void Describe(const NumberPlace& place) {
   } else {
     DrawPanel(7, 400, 400, 456);
     NoteOtherDescribed();
+    LightSpot(place);
   }
   DrawText(NumberWords(place), kTextX, kTextY, kForeground);
   UnlockScreen();
@@ -131,6 +167,8 @@ void HoverNumbers(int x, int y) {
   if (now == hovered) return;
   NumberPlace was = hovered;
   hovered = now;
+  LockScreen();
+  PutSpotBack(was);
   if (now.spot != NumberSpot::None) {
     Describe(now);
   } else if (was.spot != NumberSpot::None && playButtons.board.hoverCol == -1 &&
@@ -139,13 +177,19 @@ void HoverNumbers(int x, int y) {
     // back to its other chances.
     ClearDescription();
   }
+  UnlockScreen();
 }
 
 NumberPlace HoveredNumber() { return hovered; }
 
-void ForgetHoveredNumber() { hovered = {}; }
+void ForgetHoveredNumber() {
+  NumberPlace was = hovered;
+  hovered = {};
+  PutSpotBack(was);
+}
 
 void ForgetNumberHover() {
+  // The screen is drawn anew after this: nothing to put back.
   hovered = {};
   NoteOtherDescribed();
 }

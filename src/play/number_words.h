@@ -1,6 +1,7 @@
 // Words for the play screen's numbers: the day counter, the columns' counts,
 // the mode indicator and the spell chances of the square last described.
-// Hovered, each says in the description area what it counts.
+// Hovered, each is lit as a square is and says in the description area what
+// it counts.
 #pragma once
 
 #include <string>
@@ -29,7 +30,8 @@ void NoteOtherDescribed();
 // hovered in its place.
 void HoverNumbers(int x, int y);
 NumberPlace HoveredNumber();
-// The area was cleared under the hover: the next hover describes anew.
+// The area was cleared under the hover: the number is put back unlit, and
+// the next hover describes it anew.
 void ForgetHoveredNumber();
 // Also forgets whose chances the area showed.
 void ForgetNumberHover();
