@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pixel_probe.h"
+#include "play/banners.h"
 #include "play/board_view.h"
 #include "play/mouse.h"
 #include "play/number_words.h"
@@ -182,6 +183,16 @@ TEST_F(NumberWordsTest, AMoveUnderARestingPointerIsToldAnew) {
   ASSERT_TRUE(ClickSquare(5, 6));
   HoverAt(CountX(3), kCountY);
   EXPECT_EQ(Region(8 + 32 * 3, 28, 32, 10), lit);
+}
+
+TEST_F(NumberWordsTest, AWonScenariosBannerOverTheCountsIsLeftWhole) {
+  HoverAt(CountX(2), kCountY);
+  ruleState.scenarioOver = true;
+  ShowScore();
+  const std::vector<uint32_t> banner = Region(8, 27, 224, 12);
+  ClearHover();
+  EXPECT_EQ(Region(8, 27, 224, 12), banner);
+  EXPECT_EQ(HoveredNumber().spot, NumberSpot::None);
 }
 
 }  // namespace

@@ -77,7 +77,10 @@ void LightSpot(const NumberPlace& place) {
 void PutSpotBack(const NumberPlace& place) {
   switch (place.spot) {
     case NumberSpot::Day: DrawDayCounter(); break;
-    case NumberSpot::ColumnCount: DrawColumnCounter(place.column); break;
+    case NumberSpot::ColumnCount:
+      // Once the scenario is won the score's banner lies over the counts.
+      if (!ruleState.scenarioOver) DrawColumnCounter(place.column);
+      break;
     case NumberSpot::ModeIndicator: DrawModeIndicator(); break;
     default: break;
   }
@@ -94,7 +97,7 @@ void Describe(const NumberPlace& place) {
                    ? kBombX
                    : kChanceX + 32 * (static_cast<int>(place.spot) - static_cast<int>(NumberSpot::ShieldChance));
     FillRect(kTextX, kTextY, 399, kTextY + 7, kBlack);
-    DrawTile(47, left, kIconY, Way::Blended, 64);
+    DrawTile(kHighlightTile, left, kIconY, Way::Blended, kHoverAlpha);
   } else {
     DrawPanel(7, 400, 400, 456);
     NoteOtherDescribed();
@@ -173,8 +176,9 @@ void HoverNumbers(int x, int y) {
     Describe(now);
   } else if (was.spot != NumberSpot::None && playButtons.board.hoverCol == -1 &&
              playButtons.stats.hoverCol == -1) {
-    // Leaving a chance keeps the square it belongs to: the pointer may come
-    // back to its other chances.
+    // Only when no square or stat has just been described in its place.
+    // Leaving a chance still keeps the square it belongs to, so the pointer
+    // may come back to its other chances.
     ClearDescription();
   }
   UnlockScreen();
