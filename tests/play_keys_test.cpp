@@ -126,6 +126,9 @@ TEST_F(PlayKeysTest, TheCursorStartsWhereTheHighlightIsShown) {
   const Case cases[] = {
       {"a square", SquareCentreX(5), SquareCentreY(1), {kKeyUp, kKeyLeft}, SquareCentreX(4), SquareCentreY(1)},
       {"a stat", kStatX, SquareCentreY(2), {kKeyDown, kKeyDown}, kStatX, SquareCentreY(3)},
+      {"a column's count", SquareCentreX(5), 33, {kKeyUp, kKeyDown}, SquareCentreX(5), SquareCentreY(0)},
+      {"the day", 340, 23, {kKeyDown, kKeyDown}, kStatX, SquareCentreY(0)},
+      {"the mode indicator", 216, 288, {kKeyUp, kKeyUp}, SquareCentreX(6), SquareCentreY(kBottom)},
   };
   for (const Case& c : cases) {
     StartBoard();
