@@ -9,6 +9,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/spells.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/tables.h"
 
 namespace {
@@ -48,7 +49,6 @@ std::string ModeWords(int mode) {
   return "Normal mode: click a bottom square to meet it.";
 }
 
-constexpr int kHighlightTile = 47;
 constexpr int kHoverAlpha = 64;
 
 // The hovered number lit as a hovered square is; put back by drawing it anew.
@@ -56,18 +56,18 @@ void LightSpot(const NumberPlace& place) {
   LockScreen();
   switch (place.spot) {
     case NumberSpot::Day:
-      DrawTile(kHighlightTile, 308, 7, Way::Blended, kHoverAlpha);
-      DrawTile(kHighlightTile, 340, 7, Way::Blended, kHoverAlpha);
+      DrawTile(Tiles::Highlight, 308, 7, Way::Blended, kHoverAlpha);
+      DrawTile(Tiles::Highlight, 340, 7, Way::Blended, kHoverAlpha);
       break;
     case NumberSpot::ColumnCount: {
       int x = kBoardLeft + 32 * place.column;
       SetClip(x, 28, x + 31, 37);
-      DrawTile(kHighlightTile, x, 28 - 11, Way::Blended, kHoverAlpha);
+      DrawTile(Tiles::Highlight, x, 28 - 11, Way::Blended, kHoverAlpha);
       ClearClip();
       break;
     }
     case NumberSpot::ModeIndicator:
-      DrawTile(kHighlightTile, kBoardLeft + kBoardSize - 32, kBoardTop + kBoardSize + 8, Way::Blended, kHoverAlpha);
+      DrawTile(Tiles::Highlight, kBoardLeft + kBoardSize - 32, kBoardTop + kBoardSize + 8, Way::Blended, kHoverAlpha);
       break;
     default: break;  // a chance is lit in the description itself
   }
@@ -97,7 +97,7 @@ void Describe(const NumberPlace& place) {
                    ? kBombX
                    : kChanceX + 32 * (static_cast<int>(place.spot) - static_cast<int>(NumberSpot::ShieldChance));
     FillRect(kTextX, kTextY, 399, kTextY + 7, kBlack);
-    DrawTile(kHighlightTile, left, kIconY, Way::Blended, kHoverAlpha);
+    DrawTile(Tiles::Highlight, left, kIconY, Way::Blended, kHoverAlpha);
   } else {
     DrawPanel(7, 400, 400, 456);
     NoteOtherDescribed();
