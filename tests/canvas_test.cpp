@@ -194,11 +194,11 @@ TEST_F(CanvasTest, CircleIsSymmetricAndRound) {
 }
 
 TEST_F(CanvasTest, TextPlacesEachGlyphEightPixelsOn) {
-  DrawText("A\x01g", 20, 30, kInk);  // a character the font lacks keeps its place
+  DrawText("A\x01g\x85\xeb", 20, 30, kInk);  // characters the font lacks keep their place
   auto glyphAt = [](char c, int left, int top) {
     for (int row = 0; row < 8; ++row) {
       for (int col = 0; col < 8; ++col) {
-        bool on = kFont8x8[c - 32][row] & (0x80 >> col);
+        bool on = GlyphOf(static_cast<unsigned char>(c))[row] & (0x80 >> col);
         EXPECT_EQ(GetPixel(left + col, top + row), on ? kInk : 0u) << c << " at " << col << "," << row;
       }
     }
@@ -206,24 +206,81 @@ TEST_F(CanvasTest, TextPlacesEachGlyphEightPixelsOn) {
   glyphAt('A', 20, 30);
   glyphAt(' ', 28, 30);
   glyphAt('g', 36, 30);
+  glyphAt(' ', 44, 30);
+  glyphAt('\xeb', 52, 30);  // e with diaeresis, a Latin-1 byte
   EXPECT_EQ(GetPixel(19, 33), 0u);
-  EXPECT_EQ(GetPixel(44, 33), 0u);
+  EXPECT_EQ(GetPixel(60, 33), 0u);
 }
 
 TEST(FontTest, GlyphsAreDistinctAndKeepTheirGaps) {
-  const std::string descenders = "gjpqy";
-  for (int c = 32; c <= 126; ++c) {
+  const std::string descenders = "gjpqy\xb5\xb8\xbc\xbe\xc7\xe7\xfd\xfe\xff";
+  const std::string blanks = " \xa0";  // the space and the no-break space
+  std::vector<int> drawn;
+  for (int c = 0; c <= 255; ++c) {
+    const bool control = c < 32 || (c >= 127 && c < 160);
+    EXPECT_EQ(GlyphOf(static_cast<unsigned char>(c)) == nullptr, control) << c;
+    if (!control) drawn.push_back(c);
+  }
+  for (int c : drawn) {
+    const uint8_t* glyph = GlyphOf(static_cast<unsigned char>(c));
     int inked = 0;
     for (int row = 0; row < 8; ++row) {
-      inked += __builtin_popcount(kFont8x8[c - 32][row]);
-      EXPECT_EQ(kFont8x8[c - 32][row] & 1, 0) << "right column of '" << char(c) << "'";
+      inked += __builtin_popcount(glyph[row]);
+      EXPECT_EQ(glyph[row] & 1, 0) << "right column of " << c;
     }
     if (descenders.find(char(c)) == std::string::npos) {
-      EXPECT_EQ(kFont8x8[c - 32][7], 0) << "bottom row of '" << char(c) << "'";
+      EXPECT_EQ(glyph[7], 0) << "bottom row of " << c;
     }
-    EXPECT_EQ(inked == 0, c == ' ') << "'" << char(c) << "'";
-    for (int d = 32; d < c; ++d) {
-      EXPECT_NE(std::memcmp(kFont8x8[c - 32], kFont8x8[d - 32], 8), 0) << char(c) << " looks like " << char(d);
+    EXPECT_EQ(inked == 0, blanks.find(char(c)) != std::string::npos) << c;
+    for (int d : drawn) {
+      if (d >= c) break;
+      if (c == 0xA0 && d == ' ') continue;
+      EXPECT_NE(std::memcmp(glyph, GlyphOf(static_cast<unsigned char>(d)), 8), 0) << c << " looks like " << d;
+    }
+  }
+}
+
+// An accented letter is its base letter beneath a mark: a small one keeps
+// its body whole, a capital its top and bottom rows (O, which would then be
+// the small o, is drawn wider), and letters that share a mark share its rows.
+TEST(FontTest, AccentedLettersAreTheirBaseLettersUnderTheirMarks) {
+  struct Accented {
+    const char* letters;  // Latin-1
+    char base;
+  };
+  const Accented table[] = {
+      {"\xe0\xe1\xe2\xe3\xe4", 'a'}, {"\xe8\xe9\xea\xeb", 'e'}, {"\xec\xed\xee\xef", 'i'},
+      {"\xf2\xf3\xf4\xf5\xf6", 'o'},     {"\xf9\xfa\xfb\xfc", 'u'}, {"\xf1", 'n'},
+      {"\xfd\xff", 'y'},                  {"\xc0\xc1\xc2\xc3\xc4", 'A'}, {"\xc8\xc9\xca\xcb", 'E'},
+      {"\xcc\xcd\xce\xcf", 'I'},          {"\xd9\xda\xdb\xdc", 'U'},
+      {"\xd1", 'N'},                        {"\xdd", 'Y'},
+  };
+  for (const Accented& a : table) {
+    const uint8_t* base = GlyphOf(static_cast<unsigned char>(a.base));
+    const bool capital = a.base >= 'A' && a.base <= 'Z';
+    for (const char* l = a.letters; *l != '\0'; ++l) {
+      const uint8_t* glyph = GlyphOf(static_cast<unsigned char>(*l));
+      SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(*l)));
+      EXPECT_TRUE(glyph[0] != 0 || glyph[1] != 0) << "a mark above";
+      if (capital) {
+        EXPECT_EQ(glyph[2], base[0]) << "the capital's top";
+        EXPECT_EQ(glyph[6], base[6]) << "the capital's foot";
+        EXPECT_EQ(glyph[7], 0);
+      } else {
+        for (int row = 2; row < 8; ++row) EXPECT_EQ(glyph[row], base[row]) << row;
+      }
+    }
+  }
+  // Each mark is the same over every letter: grave, acute, circumflex and
+  // diaeresis over e and E, and the tilde over a, n and o.
+  const char* const sameMark[] = {"\xe8\xc8\xe0\xd2", "\xe9\xc9\xfd\xdd", "\xea\xca\xee", "\xeb\xcb\xff\xdc",
+                                  "\xe3\xf1\xf5\xd1"};
+  for (const char* group : sameMark) {
+    const uint8_t* first = GlyphOf(static_cast<unsigned char>(group[0]));
+    for (const char* l = group + 1; *l != '\0'; ++l) {
+      const uint8_t* glyph = GlyphOf(static_cast<unsigned char>(*l));
+      EXPECT_EQ(glyph[0], first[0]) << int(static_cast<unsigned char>(*l));
+      EXPECT_EQ(glyph[1], first[1]) << int(static_cast<unsigned char>(*l));
     }
   }
 }

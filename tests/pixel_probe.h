@@ -46,11 +46,11 @@ inline bool TextShownAt(const std::string& text, int x, int y, uint32_t colour) 
 // pixels around the letters.
 inline bool ShowsText(const std::string& text, int x, int y, uint32_t colour, uint32_t background) {
   for (size_t i = 0; i < text.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c < 32 || c > 126) return false;
+    const uint8_t* glyph = GlyphOf(static_cast<unsigned char>(text[i]));
+    if (glyph == nullptr) return false;
     for (int row = 0; row < 8; ++row) {
       for (int col = 0; col < 8; ++col) {
-        bool lit = (kFont8x8[c - 32][row] >> (7 - col)) & 1;
+        bool lit = (glyph[row] >> (7 - col)) & 1;
         uint32_t want = lit ? colour : background;
         if (GetPixel(x + 8 * static_cast<int>(i) + col, y + row) != want) return false;
       }
@@ -67,7 +67,8 @@ inline std::string ReadText(int x, int y, int cells, uint32_t colour, uint32_t b
   std::string text;
   for (int i = 0; i < cells; ++i) {
     char found = kUnreadable;
-    for (int c = 32; c <= 126 && found == kUnreadable; ++c) {
+    for (int c = 32; c <= 255 && found == kUnreadable; ++c) {
+      if (GlyphOf(static_cast<unsigned char>(c)) == nullptr || c == 0xA0) continue;  // a blank reads as the space
       if (ShowsText(std::string(1, static_cast<char>(c)), x + 8 * i, y, colour, background)) {
         found = static_cast<char>(c);
       }

@@ -315,7 +315,8 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
       {"game file too long", kGame, [](Bytes& b) { b.push_back(0); }},
       {"hero name without its zero", kGame, [](Bytes& b) { std::memset(b.data(), 'x', 21); }},
       {"hero name with a control character", kGame, [](Bytes& b) { b[3] = 7; }},
-      {"hero name with a byte above 126", kGame, [](Bytes& b) { b[3] = 200; }},
+      {"hero name with delete, which the font lacks", kGame, [](Bytes& b) { b[3] = 127; }},
+      {"hero name with a Latin-1 control character", kGame, [](Bytes& b) { b[3] = 159; }},
       {"location below 0", kGame, IntAtIs(kColumn3, -1)},
       {"location past the table", kGame, IntAtIs(kColumn3, 9)},
       {"negative drawnCount", kGame, IntAtIs(kColumn3 + 4, -1)},
@@ -391,6 +392,16 @@ TEST_F(SavedFilesTest, StatesTheGameCanReachAreTaken) {
       {"a twenty-character name", kGame, [](Bytes& b) {
          std::memset(b.data(), 'N', 20);
          b[20] = 0;
+       }},
+      {"names in Latin-1 letters", kGame, [](Bytes& b) {
+         const char name[] = "Zo\xeb \xde\xf3rr \xa0\xff";  // the top half's first and last among them
+         std::memset(b.data(), 0, 21);
+         std::memcpy(b.data(), name, sizeof name);
+       }},
+      {"a chosen name in Latin-1 letters", kSettings, [](Bytes& b) {
+         const char name[] = "S\xf8ren \xc6";
+         std::memset(b.data() + 12, 0, 21);
+         std::memcpy(b.data() + 12, name, sizeof name);
        }},
       {"any score rank", kGame, IntAtIs(480, 12345)},
       {"every switch", kSettings, IntAtIs(48, 0x7F)},

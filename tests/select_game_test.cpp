@@ -217,6 +217,15 @@ TEST_F(SelectGameTest, NameEntry) {
       {"a name of spaces is stored empty", "Bo", {kKeyBackspace, kKeyBackspace, " ", " "}, ""},
       {"a long stored name takes no more characters", "ABCDEFGHIJKLMNOPQRST",
        {"X", kKeyBackspace, "Y"}, "ABCDEFGHIJKLMNOPQRS"},
+      // Typed as UTF-8, kept as Latin-1: one byte a character.
+      {"letters beyond ASCII are kept as Latin-1", "Zo", {"\xc3\xab", " ", "\xc3\x9f", "\xc2\xbf"},
+       "Zo\xeb \xdf\xbf"},
+      {"a stored Latin-1 name is kept as it was", "S\xf8ren", {"\xc3\xa6"}, "S\xf8ren\xe6"},
+      {"a character outside Latin-1 is not stored", "Zo", {"\xd0\x96", "\xe2\x82\xac", "\xf0\x9f\x90\x89", "e"},
+       "Zoe"},
+      {"a Latin-1 control character is ignored", "Zo", {"\xc2\x85", "\xc3\xab"}, "Zo\xeb"},
+      {"the seventeenth character may be beyond ASCII", "ABCDEFGHIJKLMNOP", {"\xc3\x96", "\xc3\x96"},
+       "ABCDEFGHIJKLMNOP\xd6"},
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -236,6 +245,61 @@ TEST_F(SelectGameTest, SeventeenthCellIsClearedByBackspace) {
   EXPECT_TRUE(ShowsText("AlistairABCDEFGH", 16, 178, kForeground, kBlack));
   EXPECT_EQ(CountColour(16 + 8 * 16, 173, 16 + 8 * 16 + 15, 191, kForeground), 0);
   EXPECT_EQ(Pixel(CursorX(16), kCursorY), kYellow);
+}
+
+// The name shows as it will be kept, and a character it cannot keep is
+// answered beside the label until the name next changes.
+TEST_F(SelectGameTest, ACharacterBeyondLatin1IsRefusedWhereThePlayerSeesIt) {
+  static constexpr int kNoteX = 104;
+  static constexpr int kNoteY = 162;
+  static constexpr const char* note = "Letter not allowed";
+  struct Step {
+    std::string key;
+    bool noted;
+    const char* shown;
+  };
+  SetHeroName("Zo");
+  const Step steps[] = {
+      {"\xc3\xab", false, "Zo\xeb"},           // e with diaeresis
+      {"\xd0\x96", true, "Zo\xeb"},            // a Cyrillic letter
+      {"\xe2\x82\xac", true, "Zo\xeb"},       // the euro sign: Latin-1 has none
+      {kKeyBackspace, false, "Zo"},
+      {"\xf0\x9f\x90\x89", true, "Zo"},        // a dragon
+      {"\xc3\xb1", false, "Zo\xf1"},           // n with tilde
+  };
+  std::vector<std::string> keys;
+  for (const Step& step : steps) keys.push_back(step.key);
+  keys.push_back(kKeyEnter);
+  // The present hook has no access to the test: keep what each frame shows
+  // beside the label and in the name box, in order.
+  struct Seen {
+    bool noted;
+    int yellow;        // pixels of the note's colour where it stands
+    std::string name;  // the name box read back, the cursor's cell unreadable
+  };
+  static std::vector<Seen> seen;
+  seen.clear();
+  SetPresentHook([](const Image&) {
+    seen.push_back({ShowsText(note, kNoteX, kNoteY, kYellow, kBackground),
+                    CountColour(kNoteX, kNoteY, kNoteX + 8 * 18 - 1, kNoteY + 7, kYellow),
+                    ReadText(16, 178, 17, kForeground, kBlack)});
+  });
+  Run(keys);
+  SetPresentHook(nullptr);
+  // Two presents open the screen; each key then presents once, and the
+  // game's start may present after them.
+  ASSERT_GE(seen.size(), 2 + std::size(steps));
+  EXPECT_EQ(seen[1].yellow, 0) << "nothing to say at first";
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const Seen& frame = seen[2 + i];
+    EXPECT_EQ(frame.noted, steps[i].noted);
+    if (!steps[i].noted) {
+      EXPECT_EQ(frame.yellow, 0) << "no trace of the note";
+    }
+    EXPECT_EQ(frame.name, std::string(steps[i].shown) + kUnreadable);
+  }
+  EXPECT_STREQ(prefs.chosenHeroName, "Zo\xf1");
 }
 
 TEST_F(SelectGameTest, CursorBlinksEvery280Milliseconds) {

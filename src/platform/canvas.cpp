@@ -235,8 +235,7 @@ void DrawText(const std::string& text, int x, int y, uint32_t colour) {
   if (text.empty()) return;
   MarkClipped(x, y, x + 8 * static_cast<int>(text.size()) - 1, y + 7);
   for (unsigned char c : text) {
-    if (c >= 32 && c <= 126) {
-      const uint8_t* glyph = kFont8x8[c - 32];
+    if (const uint8_t* glyph = GlyphOf(c)) {
       for (int row = 0; row < 8; ++row) {
         for (int col = 0; col < 8; ++col) {
           if (glyph[row] & (0x80 >> col)) PutPixelUnmarked(x + col, y + row, colour);

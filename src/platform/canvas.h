@@ -52,7 +52,8 @@ void DrawLine(int x1, int y1, int x2, int y2, uint32_t colour);
 void DrawCircle(int cx, int cy, int radius, uint32_t colour);  // outline
 void FillScreen(uint32_t colour);
 
-// 8x8 text, top left at (x, y); 8 pixels a character, no wrapping.
+// 8x8 text in Latin-1 bytes, top left at (x, y); 8 pixels a character, no
+// wrapping.
 void DrawText(const std::string& text, int x, int y, uint32_t colour);
 
 enum class BlitWay { Opaque, Keyed, Blended };

@@ -39,7 +39,8 @@ void SetMarginColour(uint32_t colour);
 // Input --------------------------------------------------------------------
 
 // One key as a short text: "" when none waits; one character for an ordinary
-// key (13 Enter, 27 Esc, 8 Backspace, typed characters as typed); character
+// key (13 Enter, 27 Esc, 8 Backspace, a typed character as its UTF-8 bytes,
+// so "\xc3\xab" for e with diaeresis: platform/utf8.h reads it); character
 // 255 plus a scan-code letter for extended keys ("H" up, "P" down, "K" left,
 // "M" right); character 255 plus "k" for the window's close request;
 // character 26 for Ctrl+Z, as a terminal gives it.

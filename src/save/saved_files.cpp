@@ -69,7 +69,7 @@ void PutText(Bytes& bytes, int at, const char (&text)[kNameBytes]) {
 }
 
 // A text must end within its 21 bytes and hold only characters the name box
-// can produce and the font can draw.
+// can produce and the font can draw: printable ASCII and printable Latin-1.
 bool GetText(const Bytes& bytes, int at, char (&out)[kNameBytes]) {
   char text[kNameBytes] = {};
   for (int i = 0; i < kNameBytes; ++i) {
@@ -78,7 +78,7 @@ bool GetText(const Bytes& bytes, int at, char (&out)[kNameBytes]) {
       std::memcpy(out, text, sizeof text);
       return true;
     }
-    if (c < 32 || c > 126) return false;
+    if (c < 32 || (c >= 127 && c < 160)) return false;
     text[i] = static_cast<char>(c);
   }
   return false;

@@ -11,6 +11,7 @@
 #include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "scenarios/campaign.h"
 #include "scenarios/statistics.h"
 #include "scenarios/tables.h"
@@ -63,7 +64,8 @@ struct SelectState {
   int selection[2] = {0, 0};
   int lastRow = -1;
   int lastMode = -1;
-  std::string name;  // one character per key typed
+  std::string name;  // one Latin-1 byte per character typed
+  bool refusalShown = false;
   bool cursorGrey = false;
   uint64_t blinkAtMs = 0;  // when the cursor next changes; kNoDeadline once it has stopped
   uint64_t inputAtMs = 0;  // the last key or click
@@ -81,12 +83,20 @@ std::string StoredHeroName() {
   return std::string(prefs.chosenHeroName, strnlen(prefs.chosenHeroName, sizeof prefs.chosenHeroName));
 }
 
-// The game's name keeps to the font's printable characters; other key texts
-// (function keys, Tab, control characters) would draw as nothing.
-bool IsNameCharacter(const std::string& key) {
-  if (key.size() != 1) return false;
-  unsigned char c = static_cast<unsigned char>(key[0]);
-  return c >= 32 && c <= 126;
+// Beside the label, where a refused letter is answered.
+constexpr int kRefusalX = 104;
+constexpr int kRefusalY = 162;
+const char* const kRefusal = "Letter not allowed";
+
+// The name holds what the font draws and the saved files keep: the
+// printable characters of Latin-1, one byte each. -1 for a key that is no
+// character at all (Tab, a function key, a control character), which is
+// ignored; kOutsideLatin1 for a character the name cannot hold.
+constexpr int kOutsideLatin1 = 256;
+int NameByteOf(const std::string& key) {
+  const int32_t code = CodePointOf(key);
+  if (!IsPrintableCharacter(code)) return -1;
+  return code <= 0xFF ? code : kOutsideLatin1;
 }
 
 void DrawCursor(int n, uint32_t colour) {
@@ -231,8 +241,19 @@ Modal HandleClick(SelectState& st, int target) {
   return Modal::Stay;
 }
 
+// A refused character is said beside the label until the next key that
+// changes the name, so a typist sees why nothing came.
+void ShowRefusal(SelectState& st, bool shown) {
+  if (st.refusalShown == shown) return;
+  st.refusalShown = shown;
+  const int width = 8 * static_cast<int>(std::strlen(kRefusal));
+  FillRect(kRefusalX, kRefusalY, kRefusalX + width - 1, kRefusalY + 7, kBackground);
+  if (shown) DrawText(kRefusal, kRefusalX, kRefusalY, kYellow);
+}
+
 void TypeBackspace(SelectState& st) {
   LockScreen();
+  ShowRefusal(st, false);
   if (!st.name.empty()) {
     st.name.pop_back();
     ClearNameCell(static_cast<int>(st.name.size()));
@@ -241,13 +262,15 @@ void TypeBackspace(SelectState& st) {
   UnlockScreen();
 }
 
-void TypeCharacter(SelectState& st, const std::string& key) {
+void TypeCharacter(SelectState& st, int byte) {
   LockScreen();
+  ShowRefusal(st, byte == kOutsideLatin1);
   int n = static_cast<int>(st.name.size());
-  if (n < kNameTyped) {
+  if (n < kNameTyped && byte != kOutsideLatin1) {
+    const std::string character(1, static_cast<char>(byte));
     ClearNameCell(n);
-    DrawText(key, kNameX + 8 * n, kNameY, kForeground);
-    st.name += key;
+    DrawText(character, kNameX + 8 * n, kNameY, kForeground);
+    st.name += character;
   }
   DrawCursor(static_cast<int>(st.name.size()), kYellow);
   UnlockScreen();
@@ -296,8 +319,8 @@ Modal HandleKey(SelectState& st, const std::string& key) {
   } else {
     if (key == kKeyBackspace) {
       TypeBackspace(st);
-    } else if (IsNameCharacter(key)) {
-      TypeCharacter(st, key);
+    } else if (const int byte = NameByteOf(key); byte != -1) {
+      TypeCharacter(st, byte);
     }
     Blink(st);
   }

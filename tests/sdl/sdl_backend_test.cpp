@@ -180,3 +180,18 @@ TEST_F(SdlBackendTest, AFullKeyQueueStillTakesTheCloseRequest) {
 }
 
 }  // namespace
+
+// Typed text comes one key a character, each in its UTF-8 bytes, whether the
+// game can keep it or not (it says so itself); control characters and bytes
+// that are no UTF-8 are no keys.
+TEST_F(SdlBackendTest, TypedTextComesAsOneKeyACharacter) {
+  ForgetCloseRequest();  // one an earlier test made would stand before every key
+  SDL_Event text{};
+  text.type = SDL_TEXTINPUT;
+  text.text.windowID = SDL_GetWindowID(GameWindow());
+  std::strcpy(text.text.text, "Zo\xc3\xab\x01\xe2\x82\xac\xc2\x85\xff!");
+  Push(text);
+  std::vector<std::string> read;
+  for (std::string key = ReadKey(); !key.empty() && read.size() < 10; key = ReadKey()) read.push_back(key);
+  EXPECT_EQ(read, (std::vector<std::string>{"Z", "o", "\xc3\xab", "\xe2\x82\xac", "!"}));
+}

@@ -9,6 +9,7 @@
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ void OnKeyDown(const SDL_KeyboardEvent& key) {
 }
 
 void OnTextInput(const SDL_TextInputEvent& text) {
-  // The font holds printable ASCII only; other characters are not keys
-  // the game knows.
-  for (const char* c = text.text; *c != '\0'; ++c) {
-    if (*c >= 32 && *c <= 126) AddKey(std::string(1, *c));
+  // One key a character, in UTF-8 as typed: what the game cannot keep it
+  // refuses where the player sees it, so nothing printable is dropped here.
+  for (const std::string& c : SplitUtf8(text.text)) {
+    if (IsPrintableCharacter(CodePointOf(c))) AddKey(c);
   }
 }
 

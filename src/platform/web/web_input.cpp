@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/web/page_keys.h"
 #include "platform/web/web_page.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ std::string KeyText(const EmscriptenKeyboardEvent& e) {
   if (e.ctrlKey && !e.altKey) return name == "z" || name == "Z" ? kKeyCtrlZ : "";
   const std::string named = KeyOfPageName(name);
   if (!named.empty()) return named;
-  // A typed character; the font holds printable ASCII only.
-  if (name.size() == 1 && name[0] >= 32 && name[0] <= 126) return name;
-  return "";
+  // A typed character comes as one character of UTF-8, as on the desktop;
+  // the other names ("F5", "Shift", "Dead") are keys the game has no use for.
+  return IsPrintableCharacter(CodePointOf(name)) ? name : "";
 }
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
