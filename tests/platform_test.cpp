@@ -14,6 +14,7 @@
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "test_support.h"
 
 namespace {
@@ -34,6 +35,35 @@ class FilesTest : public ::testing::Test {
   }
   fs::path folder;
 };
+
+// Typed text is read as UTF-8: a character is taken only in its one
+// well-formed spelling, and what is not one is no character.
+TEST(Utf8Test, OnlyWellFormedCharactersAreRead) {
+  struct Case {
+    const char* text;
+    int32_t code;  // CodePointOf, -1 for none
+  };
+  const Case cases[] = {
+      {"e", 'e'},
+      {"\xc3\xab", 0xEB},
+      {"\xc3\xbf", 0xFF},
+      {"\xc4\x80", 0x100},
+      {"\xe2\x82\xac", 0x20AC},
+      {"\xf0\x9f\x90\x89", 0x1F409},
+      {"\xf4\x8f\xbf\xbf", 0x10FFFF},
+      {"", -1},
+      {"ab", -1},                  // two characters
+      {"\xc3", -1},                // cut short
+      {"\xab", -1},                // a continuation alone
+      {"\xc1\xab", -1},            // an overlong e with diaeresis
+      {"\xe0\x83\xab", -1},        // overlong in three bytes
+      {"\xed\xa0\x80", -1},        // a surrogate
+      {"\xf4\x90\x80\x80", -1},    // past the last code point
+      {"\xc3\x28", -1},            // a lead byte without its continuation
+  };
+  for (const Case& c : cases) EXPECT_EQ(CodePointOf(c.text), c.code) << c.text;
+  EXPECT_EQ(SplitUtf8("Z\xc3\xab\xab\xe2\x82\xac\xc3"), (std::vector<std::string>{"Z", "\xc3\xab", "\xe2\x82\xac"}));
+}
 
 TEST(PathTest, JoinPathAddsOneSeparator) {
   EXPECT_EQ(PathSeparator(), '/');
