@@ -162,6 +162,33 @@ TEST_F(PrefsTest, SpeedButtonsAndDone) {
   EXPECT_EQ(clickedButton, -1);
 }
 
+TEST_F(PrefsTest, AKeyboardOnlySwitchChange) {
+  prefs.gameSpeed = 2;
+  // Tab over "-" and "+" to the first switch, Space turns it on; Down to the
+  // second, Return turns it on; Tab passes the hidden switches to Done, and
+  // Return there closes. Right on the way presses "+" with Space.
+  for (const std::string& k : {kKeyTab, kKeyRight, std::string(" "), kKeyTab, std::string(" "), kKeyDown, kKeyEnter,
+                               kKeyTab, kKeyEnter})
+    QueueKey(k);
+  RunPrefsScreen();
+  EXPECT_EQ(QueuedKeysLeft(), 0) << "Done, pressed, closed the screen";
+  EXPECT_EQ(prefs.autoplayFlags, kSwitchGoodStuff | kSwitchFairlyEasy);
+  EXPECT_EQ(prefs.gameSpeed, 3);
+  EXPECT_TRUE(SwitchRowShows(0, "Good stuff: On ", kYellow));
+  EXPECT_TRUE(SwitchRowShows(1, "Fairly easy: On ", kYellow));
+  EXPECT_EQ(Pixel(180 + 1, 338 + 1), kYellow) << "Done framed";
+  EXPECT_NE(Pixel(98 + 1, SwitchTop(1) + 1), kYellow);
+}
+
+TEST_F(PrefsTest, ASwitchPressedByKeyKeepsItsFrame) {
+  for (const std::string& k : {kKeyShiftTab, kKeyUp, kKeyUp, std::string(" "), std::string("q")}) QueueKey(k);
+  RunPrefsScreen();
+  EXPECT_EQ(prefs.autoplayFlags, kSwitchGoodStuff);
+  EXPECT_EQ(Pixel(98 + 1, SwitchTop(0) + 1), kYellow);
+  EXPECT_NE(Pixel(180 + 1, 338 + 1), kYellow);
+  EXPECT_NE(Pixel(98 + 1, SwitchTop(1) + 1), kYellow);
+}
+
 TEST_F(PrefsTest, EveryClosingKeyCloses) { ExpectEveryClosingKeyCloses(RunPrefsScreen); }
 
 }  // namespace

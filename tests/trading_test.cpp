@@ -195,6 +195,74 @@ TEST_F(TradingTest, TheScenarioInPlayDecidesWhateverTheGoldPicture) {
   }
 }
 
+// The frame just inside a "+" button's border, or Done's.
+bool PlusFramed(int n) { return Pixel(16 + 1, RowTop(n) + 1) == kYellow; }
+bool DoneFramed() { return Pixel(185 + 1, 368 + 1) == kYellow; }
+
+TEST_F(TradingTest, AKeyboardOnlyPurchase) {
+  game.stats[Stat::Gold] = 100;
+  // Down to the keys' row, two bought with Return and Space, on to Done by
+  // Tab, and Return there closes.
+  std::vector<std::string> keys(7, kKeyDown);
+  for (const char* k : {"\r", " ", "\t", "\t", "\t", "\r"}) keys.push_back(k);
+  for (const std::string& k : keys) QueueKey(k);
+  RunTradingScreen();
+  EXPECT_EQ(QueuedKeysLeft(), 0) << "Done, pressed, closed the screen";
+  EXPECT_EQ(game.stats[Stat::Keys], 2);
+  EXPECT_EQ(game.stats[Stat::Gold], 80);
+  EXPECT_TRUE(ShowsText("  (Keys: 2)", 90, RowTop(6) + 16, kForeground, kDarkBox));
+  EXPECT_TRUE(DoneFramed());
+  for (int n = 0; n < 9; ++n) EXPECT_FALSE(PlusFramed(n)) << n;
+}
+
+TEST_F(TradingTest, TheFrameStaysOnARedrawnRowAndPassesHiddenOnes) {
+  struct Case {
+    const char* what;
+    bool training, trading;
+    int skill1;  // Thief protection at the start
+    std::vector<std::string> keys;  // "q" follows
+    int framed;  // the row whose "+" is framed, 9 for Done
+  };
+  const Case cases[] = {
+      {"a purchase redraws the row under the frame", true, true, 0, {kKeyDown, kKeyDown, kKeyEnter}, 1},
+      {"the last step of a skill takes its +: the frame moves on", true, true, 90, {kKeyDown, kKeyDown, " "}, 2},
+      {"training only: Done follows the last skill", true, false, 0, std::vector<std::string>(7, kKeyDown), 9},
+      {"trading only: the first offer comes first", false, true, 0, {kKeyTab}, 6},
+      {"Up from none frames Done", true, true, 0, {kKeyUp}, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetProgramState();
+    static Scenario scenario;
+    scenario = kScenarioTable[game.scenarioIndex];
+    scenario.trainingAllowed = c.training;
+    scenario.tradingAllowed = c.trading;
+    game.stats[Stat::Gold] = 100;
+    game.skills[Skill::ThiefProtection] = c.skill1;
+    for (const std::string& k : c.keys) QueueKey(k);
+    QueueKey("q");
+    RunTradingScreen(scenario);
+    EXPECT_EQ(QueuedKeysLeft(), 0);
+    for (int n = 0; n < 9; ++n) EXPECT_EQ(PlusFramed(n), n == c.framed) << n;
+    EXPECT_EQ(DoneFramed(), c.framed == 9);
+  }
+}
+
+// A click puts the mouse back in charge: the frame goes.
+TEST_F(TradingTest, AClickTakesTheFrameAway) {
+  game.stats[Stat::Gold] = 100;
+  QueueKeyAt(10, kKeyDown);
+  QueueMouseAt(20, 32, RowTop(1) + 16, kLeftButton);
+  QueueMouseAt(30, 32, RowTop(1) + 16, 0);
+  QueueKeyAt(40, " ");  // no frame: Space closes, as it always did
+  RunTradingScreen();
+  EXPECT_EQ(QueuedKeysLeft(), 0);
+  EXPECT_EQ(game.skills[Skill::ThiefProtection], 5);
+  EXPECT_EQ(game.skills[Skill::Lockpicking], 0);
+  EXPECT_FALSE(PlusFramed(0));
+  EXPECT_FALSE(PlusFramed(1));
+}
+
 TEST_F(TradingTest, ClosingKeysAndDone) {
   ExpectEveryClosingKeyCloses(RunTradingScreen);
   QueueClick(185 + 24, 368 + 8);

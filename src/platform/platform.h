@@ -43,7 +43,8 @@ void SetMarginColour(uint32_t colour);
 // so "\xc3\xab" for e with diaeresis: platform/utf8.h reads it); character
 // 255 plus a scan-code letter for extended keys ("H" up, "P" down, "K" left,
 // "M" right); character 255 plus "k" for the window's close request;
-// character 26 for Ctrl+Z, as a terminal gives it.
+// character 26 for Ctrl+Z, as a terminal gives it; 9 for Tab and character
+// 255 plus 15 for Shift+Tab, as the scan codes have them.
 std::string ReadKey();
 
 inline const std::string kKeyUp = "\xffH";
@@ -55,6 +56,8 @@ inline const std::string kKeyEnter = "\r";
 inline const std::string kKeyEsc = "\x1b";
 inline const std::string kKeyBackspace = "\b";
 inline const std::string kKeyCtrlZ = "\x1a";
+inline const std::string kKeyTab = "\t";
+inline const std::string kKeyShiftTab = "\xff\x0f";
 
 struct MouseState {
   int x = -1;

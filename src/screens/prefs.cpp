@@ -161,5 +161,9 @@ void RunPrefsScreen() {
   screen.setUp = SetUp;
   screen.onClick = HandleClick;
   screen.onKey = HandleKey;
+  PrefsButtons& p = prefsButtons;
+  screen.focusStops = {{Target::SpeedDown, &p.speedDown}, {Target::SpeedUp, &p.speedUp}};
+  for (int r = 0; r < kSwitchRows; ++r) screen.focusStops.push_back({Target::SwitchFirst + r, &p.switches[r]});
+  screen.focusStops.push_back({Target::Done, &p.done});
   RunModalScreen(screen);
 }

@@ -185,6 +185,8 @@ void RunTradingScreen(const Scenario& scenario) {
     firstPass = false;
   };
   screen.onClick = HandleClick;
+  for (int n = 0; n < kTradingRows; ++n) screen.focusStops.push_back({Target::TradeFirst + n, &tradingButtons.plus[n]});
+  screen.focusStops.push_back({Target::Done, &tradingButtons.done});
   RunModalScreen(screen);
   offering = nullptr;
 }

@@ -14,16 +14,24 @@ void RunModalScreen(const ModalScreen& screen) {
   const ButtonTable& beneath = ButtonTableInUse();
   UseButtonTable(screen.buttons ? *screen.buttons : kNoButtons);
   if (screen.setUp) screen.setUp();
+  ButtonFocus focus{screen.focusStops};
   for (;;) {
     if (screen.beforePass) screen.beforePass();
     bool answered = true;
     if (PollMouse()) {
+      DropFocus(focus);  // the mouse in use: no frame until the next key
       const int target = TakeClickedButton();
       if (screen.onClick && screen.onClick(target) == Modal::Close) break;
     } else {
       const std::string key = ReadKey();
-      if (screen.closingKeysClose && ClosesScreen(key)) break;
-      if (screen.onKey && screen.onKey(key) == Modal::Close) break;
+      const FocusAnswer answer = TakeFocusKey(focus, key);
+      if (answer.pressed != -1) {
+        if (screen.onClick && screen.onClick(answer.pressed) == Modal::Close) break;
+        RedrawFocus(focus);  // the click may have drawn the button again
+      } else if (!answer.taken) {
+        if (screen.closingKeysClose && ClosesScreen(key)) break;
+        if (screen.onKey && screen.onKey(key) == Modal::Close) break;
+      }
       answered = !key.empty();
     }
     // What a click or a key changed is drawn by the next pass's beforePass:

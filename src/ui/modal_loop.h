@@ -22,9 +22,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "ui/mouse.h"
+#include "view/button_focus.h"
 
 enum class Modal { Stay, Close };
 
@@ -43,6 +45,10 @@ struct ModalScreen {
   std::function<Modal(const std::string& key)> onKey;
   // Esc, the window's close request, "Q", "q", Enter and Space close it.
   bool closingKeysClose = true;
+  // The buttons the arrow keys and Tab walk, in their order, with a frame
+  // (view/button_focus.h); none when empty. Return or Space on the framed
+  // button is its click; until a frame shows they close as ever.
+  std::vector<FocusStop> focusStops;
   // When the screen next wants a pass without input (a blink, a time-out).
   std::function<uint64_t()> nextDeadline;
 };

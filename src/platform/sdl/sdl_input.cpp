@@ -67,6 +67,7 @@ void OnKeyDown(const SDL_KeyboardEvent& key) {
     case SDLK_DOWN: AddKey(kKeyDown); break;
     case SDLK_LEFT: AddKey(kKeyLeft); break;
     case SDLK_RIGHT: AddKey(kKeyRight); break;
+    case SDLK_TAB: AddKey(key.keysym.mod & KMOD_SHIFT ? kKeyShiftTab : kKeyTab); break;
     case SDLK_z:
       // With Ctrl held no text comes; without, the "z" comes as text.
       if (key.keysym.mod & KMOD_CTRL) AddKey(kKeyCtrlZ);

@@ -15,5 +15,6 @@ inline std::string KeyOfPageName(const std::string& name) {
   if (name == "ArrowDown") return kKeyDown;
   if (name == "ArrowLeft") return kKeyLeft;
   if (name == "ArrowRight") return kKeyRight;
+  if (name == "Tab") return kKeyTab;
   return "";
 }

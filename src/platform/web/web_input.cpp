@@ -61,6 +61,7 @@ std::string KeyText(const EmscriptenKeyboardEvent& e) {
   if (e.metaKey) return "";
   // Ctrl with Alt is AltGr on some systems, which types characters.
   if (e.ctrlKey && !e.altKey) return name == "z" || name == "Z" ? kKeyCtrlZ : "";
+  if (name == "Tab" && e.shiftKey) return kKeyShiftTab;
   const std::string named = KeyOfPageName(name);
   if (!named.empty()) return named;
   // A typed character comes as one character of UTF-8, as on the desktop;
