@@ -31,10 +31,11 @@ class ButtonFocusTest : public GameTest {
     DrawButton(reference);
   }
 
-  // Which buttons show the frame, by their corner just inside the border.
+  // Which buttons show the frame, as presented, by their corner just inside
+  // the border.
   std::vector<bool> Framed() const {
     std::vector<bool> framed;
-    for (const Button& b : row) framed.push_back(Pixel(b.left + 1, b.top + 1) == kYellow);
+    for (const Button& b : row) framed.push_back(ShownPixel(b.left + 1, b.top + 1) == kYellow);
     return framed;
   }
 

@@ -176,17 +176,17 @@ TEST_F(PrefsTest, AKeyboardOnlySwitchChange) {
   EXPECT_EQ(prefs.gameSpeed, 3);
   EXPECT_TRUE(SwitchRowShows(0, "Good stuff: On ", kYellow));
   EXPECT_TRUE(SwitchRowShows(1, "Fairly easy: On ", kYellow));
-  EXPECT_EQ(Pixel(180 + 1, 338 + 1), kYellow) << "Done framed";
-  EXPECT_NE(Pixel(98 + 1, SwitchTop(1) + 1), kYellow);
+  EXPECT_EQ(ShownPixel(180 + 1, 338 + 1), kYellow) << "Done framed";
+  EXPECT_NE(ShownPixel(98 + 1, SwitchTop(1) + 1), kYellow);
 }
 
 TEST_F(PrefsTest, ASwitchPressedByKeyKeepsItsFrame) {
   for (const std::string& k : {kKeyShiftTab, kKeyUp, kKeyUp, std::string(" "), std::string("q")}) QueueKey(k);
   RunPrefsScreen();
   EXPECT_EQ(prefs.autoplayFlags, kSwitchGoodStuff);
-  EXPECT_EQ(Pixel(98 + 1, SwitchTop(0) + 1), kYellow);
-  EXPECT_NE(Pixel(180 + 1, 338 + 1), kYellow);
-  EXPECT_NE(Pixel(98 + 1, SwitchTop(1) + 1), kYellow);
+  EXPECT_EQ(ShownPixel(98 + 1, SwitchTop(0) + 1), kYellow);
+  EXPECT_NE(ShownPixel(180 + 1, 338 + 1), kYellow);
+  EXPECT_NE(ShownPixel(98 + 1, SwitchTop(1) + 1), kYellow);
 }
 
 TEST_F(PrefsTest, EveryClosingKeyCloses) { ExpectEveryClosingKeyCloses(RunPrefsScreen); }

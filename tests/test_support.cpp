@@ -112,6 +112,12 @@ void ExpectEveryClosingKeyCloses(void (*run)()) {
 
 uint32_t Pixel(int x, int y) { return GetPixel(x, y); }
 
+uint32_t ShownPixel(int x, int y) {
+  const Image& frame = PresentedFrame();
+  if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return 0;
+  return frame.pixels[static_cast<size_t>(y) * frame.width + x];
+}
+
 std::vector<uint8_t> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

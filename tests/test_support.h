@@ -55,6 +55,9 @@ constexpr int kPanelTextX = 68, kPanelTitleY = 184, kPanelFirstLineY = 200, kPan
 
 // 0xAARRGGBB of the canvas at (x, y).
 uint32_t Pixel(int x, int y);
+// The pixel as the last present showed it, which the player sees: drawing
+// left outside a lock shows only with a later present.
+uint32_t ShownPixel(int x, int y);
 // The middle of a board square's column and row on the play screen, where
 // a click meets it.
 inline int SquareCentreX(int col) { return 8 + 32 * col + 16; }

@@ -195,9 +195,9 @@ TEST_F(TradingTest, TheScenarioInPlayDecidesWhateverTheGoldPicture) {
   }
 }
 
-// The frame just inside a "+" button's border, or Done's.
-bool PlusFramed(int n) { return Pixel(16 + 1, RowTop(n) + 1) == kYellow; }
-bool DoneFramed() { return Pixel(185 + 1, 368 + 1) == kYellow; }
+// The frame just inside a "+" button's border, or Done's, as shown.
+bool PlusFramed(int n) { return ShownPixel(16 + 1, RowTop(n) + 1) == kYellow; }
+bool DoneFramed() { return ShownPixel(185 + 1, 368 + 1) == kYellow; }
 
 TEST_F(TradingTest, AKeyboardOnlyPurchase) {
   game.stats[Stat::Gold] = 100;

@@ -55,7 +55,9 @@ FocusAnswer TakeFocusKey(ButtonFocus& focus, const std::string& key) {
 void RedrawFocus(ButtonFocus& focus) {
   if (focus.current == -1) return;
   if (!Shown(focus, focus.current)) focus.current = NextShown(focus, focus.current, 1);
+  LockScreen();
   if (focus.current != -1) DrawFrame(*focus.stops[focus.current].button);
+  UnlockScreen();
 }
 
 void DropFocus(ButtonFocus& focus) {
