@@ -195,3 +195,19 @@ TEST_F(SdlBackendTest, TypedTextComesAsOneKeyACharacter) {
   for (std::string key = ReadKey(); !key.empty() && read.size() < 10; key = ReadKey()) read.push_back(key);
   EXPECT_EQ(read, (std::vector<std::string>{"Z", "o", "\xc3\xab", "\xe2\x82\xac", "!"}));
 }
+
+TEST_F(SdlBackendTest, TabAndShiftTabAreKeysOfTheirOwn) {
+  ForgetCloseRequest();
+  for (uint16_t mod : {uint16_t{KMOD_NONE}, uint16_t{KMOD_LSHIFT}}) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = SDL_GetWindowID(GameWindow());
+    key.key.keysym.sym = SDLK_TAB;
+    key.key.keysym.scancode = SDL_SCANCODE_TAB;
+    key.key.keysym.mod = mod;
+    Push(key);
+  }
+  EXPECT_EQ(ReadKey(), kKeyTab);
+  EXPECT_EQ(ReadKey(), kKeyShiftTab);
+  EXPECT_EQ(ReadKey(), "");
+}
