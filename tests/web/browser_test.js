@@ -123,6 +123,12 @@ async function savedMovesBecome(page, expected) {
 }
 
 async function press(page, step) {
+  // A typed character that the test's keyboard has no key for comes as the
+  // page hears one from another layout: a keydown that names it.
+  if (step.key && step.key.length === 1 && step.key.charCodeAt(0) > 126) {
+    await page.evaluate(key => document.dispatchEvent(new KeyboardEvent('keydown', {key, bubbles: true})), step.key);
+    return;
+  }
   if (step.key) {
     await page.keyboard.press(step.key);
     return;
@@ -266,6 +272,11 @@ async function main() {
     const settings = await savedFile(page, 'DGDG.dat');
     const screen = settings && settings.length === 52 ? settings.readInt32LE(4) : -1;
     check('Exit from the select-game screen: kept, to open there again', screen === 1, `screen ${screen}`);
+    // The name typed at the start, its e with diaeresis a Latin-1 byte and
+    // the Cyrillic letter refused.
+    const typed = Buffer.from([...Buffer.from('Alistair', 'latin1'), 0xEB, 0]);  // the x ended the title picture
+    const name = settings && settings.length === 52 ? settings.subarray(12, 12 + typed.length) : Buffer.alloc(0);
+    check('the name typed in the page, kept in Latin-1', name.equals(typed), name.toString('hex'));
     check('no script error', errors.length === 0, errors.join('; '));
   } finally {
     await browser.close();
