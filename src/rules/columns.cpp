@@ -1,5 +1,6 @@
 #include "rules/columns.h"
 
+#include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "rules/locations.h"
 #include "rules/random.h"
@@ -54,4 +55,5 @@ void AdvanceColumn(int column) {
   c.drawnCount = AddCapped(c.drawnCount, 1);
   for (int row = kBoardRows - 1; row >= 1; --row) c.squares[row] = c.squares[row - 1];
   c.squares[0] = DrawEncounter(column);
+  Report::SquareEntered(column, c.squares[0]);
 }

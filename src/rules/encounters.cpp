@@ -104,6 +104,7 @@ int ApplyRule(int col, int row, int& inPlace) {
 }  // namespace
 
 int MeetSquare(int col, int row, int inPlace) {
+  Report::SquareMet(col, row, game.columns[col].squares[row], inPlace);
   int done = ApplyRule(col, row, inPlace);
   if (done == 1) {
     int removed = ClearSquare(col, row);
@@ -208,8 +209,9 @@ int ClearSquare(int col, int row) {
   } else {
     SetSquare(col, row, Enc::Empty, 0);
   }
-  if (result == 0 && game.columns[col].squares[row] != Enc::TheEnd && !IsHidden(col, row)) {
-    Report::Reveal(col, row, kRevealPauseMs);
+  if (result == 0 && game.columns[col].squares[row] != Enc::TheEnd) {
+    Report::SquareLeft(col, row, game.columns[col].squares[row]);
+    if (!IsHidden(col, row)) Report::Reveal(col, row, kRevealPauseMs);
   }
   return result;
 }

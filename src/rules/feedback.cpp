@@ -65,8 +65,44 @@ void SkillChanged(int32_t skill, int32_t delta) {
   if (listener.skillChanged != nullptr) listener.skillChanged(skill, delta);
 }
 
-void PowerChanged(int32_t power, bool drawTile) {
-  if (listener.powerChanged != nullptr) listener.powerChanged(power, drawTile);
+void PowerChanged(int32_t power, int32_t delta, bool drawTile) {
+  if (listener.powerChanged != nullptr) listener.powerChanged(power, delta, drawTile);
+}
+
+void PowerCountedDown(int32_t power) {
+  if (listener.powerCountedDown != nullptr) listener.powerCountedDown(power);
+}
+
+void SquareMet(int col, int row, int32_t kind, int fromAfar) {
+  if (listener.squareMet != nullptr) listener.squareMet(col, row, kind, fromAfar);
+}
+
+void MonsterMoved(int32_t kind, int fromCol, int fromRow, int toCol, int toRow) {
+  if (listener.monsterMoved != nullptr) listener.monsterMoved(kind, fromCol, fromRow, toCol, toRow);
+}
+
+void FilthSpread(int col, int row) {
+  if (listener.filthSpread != nullptr) listener.filthSpread(col, row);
+}
+
+void Stolen(int32_t stat, int32_t amount, int byAcid) {
+  if (listener.stolen != nullptr) listener.stolen(stat, amount, byAcid);
+}
+
+void SpellCast(int32_t stat, int col, int row) {
+  if (listener.spellCast != nullptr) listener.spellCast(stat, col, row);
+}
+
+void SpellHit(int col, int row, int32_t kind) {
+  if (listener.spellHit != nullptr) listener.spellHit(col, row, kind);
+}
+
+void SquareLeft(int col, int row, int32_t kind) {
+  if (listener.squareLeft != nullptr) listener.squareLeft(col, row, kind);
+}
+
+void SquareEntered(int col, int32_t kind) {
+  if (listener.squareEntered != nullptr) listener.squareEntered(col, kind);
 }
 
 void DayChanged() {

@@ -26,7 +26,8 @@ struct Presentation {
   void (*boardChanged)(const int32_t beamRolls[7]);
   void (*statChanged)(int32_t stat, int32_t delta);
   void (*skillChanged)(int32_t skill, int32_t delta);
-  void (*powerChanged)(int32_t power, bool drawTile);
+  void (*powerChanged)(int32_t power, int32_t delta, bool drawTile);
+  void (*powerCountedDown)(int32_t power);
   void (*dayChanged)();
   void (*gameReset)();
   // The end of a move: the log moves on, the highlights fade.
@@ -44,6 +45,20 @@ struct Presentation {
   void (*boltSegment)(int col, int row, int fromOffset, int toOffset);
   void (*bombBlast)(int col, int row);
   void (*blastMarked)(int col, int row);
+  // What happened, for a record of the moves; nothing here is drawn. A
+  // square met (fromAfar 1 for the hand), a monster that went elsewhere
+  // (the ghost's flight, the demon's leap), a square the filth spread to,
+  // what a theft or the filth's acid took, a spell begun (named by its
+  // stat) and each square it hit (the kind before the hit), what a square
+  // met or hit left in its place, and a square that entered a column.
+  void (*squareMet)(int col, int row, int32_t kind, int fromAfar);
+  void (*monsterMoved)(int32_t kind, int fromCol, int fromRow, int toCol, int toRow);
+  void (*filthSpread)(int col, int row);
+  void (*stolen)(int32_t stat, int32_t amount, int byAcid);
+  void (*spellCast)(int32_t stat, int col, int row);
+  void (*spellHit)(int col, int row, int32_t kind);
+  void (*squareLeft)(int col, int row, int32_t kind);
+  void (*squareEntered)(int col, int32_t kind);
   // Games, campaign steps and their ends.
   void (*gameStarting)();
   void (*campaignStepStarting)();
@@ -73,7 +88,16 @@ void ColumnChanged(int col);
 void BoardChanged();
 void StatChanged(int32_t stat, int32_t delta);
 void SkillChanged(int32_t skill, int32_t delta);
-void PowerChanged(int32_t power, bool drawTile);
+void PowerChanged(int32_t power, int32_t delta, bool drawTile);
+void PowerCountedDown(int32_t power);
+void SquareMet(int col, int row, int32_t kind, int fromAfar);
+void MonsterMoved(int32_t kind, int fromCol, int fromRow, int toCol, int toRow);
+void FilthSpread(int col, int row);
+void Stolen(int32_t stat, int32_t amount, int byAcid);
+void SpellCast(int32_t stat, int col, int row);
+void SpellHit(int col, int row, int32_t kind);
+void SquareLeft(int col, int row, int32_t kind);
+void SquareEntered(int col, int32_t kind);
 void DayChanged();
 void GameReset();
 void MoveEnding();

@@ -41,7 +41,7 @@ void ChangePower(int32_t power, int32_t delta, int drawTile, int fromRedraw) {
   int32_t before = game.powers[power];
   game.powers[power] = AddCapped(game.powers[power], delta);
   bool tileDrawn = drawTile != 0 || before == 0;
-  Report::PowerChanged(power, tileDrawn);
+  Report::PowerChanged(power, delta, tileDrawn);
 
   // Magic sight starting or ending changes what the eyes hide. The countdown
   // lowers the value before calling here, so reaching 0 arrives as before == 0.
@@ -57,6 +57,7 @@ void CountDownPowers() {
   for (int p = 0; p < kPowerCount; ++p) {
     if (game.powers[p] > 0) {
       game.powers[p] -= 1;
+      Report::PowerCountedDown(p);
       ChangePower(p, 0);
     }
   }

@@ -66,6 +66,7 @@ int GhostAction(int col, int row, int& inPlace) {
     SetSquare(col, row, Enc::Empty, 0);
     SetSquare(target->col, target->row, Enc::Ghost, 0);
     inPlace = 1;
+    Report::MonsterMoved(Enc::Ghost, col, row, target->col, target->row);
     if (target->col != col) Report::ColumnChanged(target->col);
     return 1;
   }
@@ -85,6 +86,7 @@ int FilthAction(int col, int row, int& inPlace) {
   for (const Square& s : around) {
     if (!FilthMayEnter(s)) continue;
     SetSquare(s.col, s.row, Enc::OozingFilth, 0);
+    Report::FilthSpread(s.col, s.row);
     if (!spread) {
       SetSquare(col, row, Enc::Empty, 0);
       inPlace = 1;
@@ -114,7 +116,12 @@ int Steal(int useProtection) {
     s = RandomInt(kStatCount) - 1;
   } while (game.stats[s] <= 0);
   ChangeStat(s, -1);
-  if (game.stats[s] > 0 && RandomInt(100) <= 33) ChangeStat(s, -1);
+  int32_t taken = 1;
+  if (game.stats[s] > 0 && RandomInt(100) <= 33) {
+    ChangeStat(s, -1);
+    taken = 2;
+  }
+  Report::Stolen(s, taken, useProtection == 0 ? 1 : 0);
   return 1;
 }
 
@@ -143,5 +150,6 @@ int TeleportMonster(int col, int row) {
   SetSquare(col, row, Enc::Empty, 1);
   if (!IsHidden(pick.col, pick.row)) Report::Vanish(pick.col, pick.row);
   SetSquare(pick.col, pick.row, kind, 1);
+  Report::MonsterMoved(kind, col, row, pick.col, pick.row);
   return 1;
 }

@@ -45,12 +45,14 @@ void BombBlast(int col, int row) {
 }  // namespace
 
 void CastSun() {
+  Report::SpellCast(Stat::Suns, -1, -1);
   SunGlow();
   for (int col = 0; col < kBoardColumns; ++col) {
     if (IsFinished(col)) continue;
     bool eye = HasVisibleEye(col);
     for (int row = 0; row < kBoardRows; ++row) {
       if (!SpellHits(kEncounterDefs[KindAt(col, row)].sunChance, Skill::SunBoost)) continue;
+      Report::SpellHit(col, row, KindAt(col, row));
       Report::Flash(col, row, Tiles::Highlight, 200, 600);
       ClearSquare(col, row);
       Report::SquareChanged(col, row);
@@ -61,6 +63,7 @@ void CastSun() {
 }
 
 void CastShield() {
+  Report::SpellCast(Stat::Shields, -1, -1);
   for (int col = 0; col < kBoardColumns; ++col) {
     if (IsFinished(col)) continue;
     bool eye = HasVisibleEye(col);
@@ -76,6 +79,7 @@ void CastShield() {
       }
       int32_t kind = KindAt(col, row);
       if (!SpellHits(kEncounterDefs[kind].shieldChance, Skill::ShieldBoost)) continue;
+      Report::SpellHit(col, row, kind);
       if (kind == Enc::HypnoEye || eye) redraw = true;
       Report::Flash(col, row, Tiles::ShieldFlash, -1, 600);
       ClearSquare(col, row);
@@ -87,6 +91,7 @@ void CastShield() {
 }
 
 void StrikeLightning(int col, int redrawFirst) {
+  Report::SpellCast(Stat::Lightning, col, -1);
   if (redrawFirst != 0) Report::ColumnChanged(col);
   int offset = RandomInt(26) + 3;
   bool marked[kBoardRows] = {};
@@ -94,6 +99,7 @@ void StrikeLightning(int col, int redrawFirst) {
     bool eye = HasVisibleEye(col);
     if (!IsPastEnd(col, row) && !IsFinished(col) &&
         SpellHits(kEncounterDefs[KindAt(col, row)].lightningChance, Skill::LightningBoost)) {
+      Report::SpellHit(col, row, KindAt(col, row));
       ClearSquare(col, row);
       Report::SquareChanged(col, row);
       if (KindAt(col, row) == Enc::Empty || eye) {
@@ -115,6 +121,7 @@ void StrikeLightning(int col, int redrawFirst) {
 }
 
 void DropBomb(int col, int row, int redrawFirst) {
+  Report::SpellCast(Stat::Bombs, col, row);
   if (redrawFirst != 0) Report::ColumnChanged(col);
   BombBlast(col, row);
   for (int x = col - 1; x <= col + 1; ++x) {
@@ -124,6 +131,7 @@ void DropBomb(int col, int row, int redrawFirst) {
       bool eye = HasVisibleEye(x);
       int32_t chance = 50 + (x == col ? 25 : 0) + (y == row ? 25 : 0);
       if (RandomInt(100) > chance || BombCannotAct(KindAt(x, y))) continue;
+      Report::SpellHit(x, y, KindAt(x, y));
       Report::Blink(x, y, Tiles::Bomb, 3, 100);
       // Blown up outright: no remains, no cave contents, no immunity.
       SetSquare(x, y, Enc::Empty, 0);
@@ -140,6 +148,7 @@ int ReachWithHand(int col, int row) {
   if (IsPastEnd(col, row) || kind == Enc::Empty || kind == Enc::TheEnd) return 0;
   int32_t oldTile = kEncounterDefs[kind].tile;
   int eyeRow = HypnoEyeRow(col);
+  Report::SpellCast(Stat::Hands, col, row);
   if (MeetSquare(col, row, 1) == 0) return 0;
 
   if (KindAt(col, row) == Enc::Empty) Report::Shrink(col, row, oldTile);
