@@ -6,10 +6,12 @@
 
 #include "autoplayer/autoplayer.h"
 #include "platform/platform.h"
+#include "play/journal.h"
 #include "play/saving.h"
 
 void RunAutoplayer() {
   for (;;) {
+    BeginJournalMove(Mover::Autoplayer);
     const AutoplayerMove turn = BeginAutoplayerTurn();
     if (!turn.acted) return;
     // Looked at once a move, when it has been chosen: the move chosen is

@@ -8,6 +8,7 @@
 #include "build_info.h"
 #include "play/autoplay.h"
 #include "play/board_view.h"
+#include "play/journal.h"
 #include "view/buttons.h"
 #include "ui/messages.h"
 #include "play/mouse.h"
@@ -260,6 +261,8 @@ void StartProgram() {
   WaitForContinue("");
   ForgetPress();
   SettleLoadedFiles(LoadSavedFiles());
+  // A new game started on the select-game screen starts it anew.
+  StartJournalForResumedGame();
   if (prefs.currentScreen == Screen::SelectGame) SelectGame();
   EnterPlayScreen();
 }

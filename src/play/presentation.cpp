@@ -11,25 +11,55 @@
 #include "play/effects.h"
 #include "ui/messages.h"
 #include "ui/play_state.h"
+#include "play/journal.h"
 #include "view/screen.h"
 #include "rules/feedback.h"
 
 namespace {
 
 // A move without a message of its own still moves the log up a line.
+void Message(const std::string& text, int mark) {
+  ShowMessage(text, mark);
+  JournalHears::Message(text);
+}
+
 void MoveEnding() {
   if (!play.messageShown) ShowMessage(" ", 0);
   play.messageShown = false;
 }
 
 void GameStarting() {
+  StartJournal("A new game begins on day 1.");
   ClearLog();
   play.mode = 0;
   play.messageShown = false;
   playButtons.continueGame.hidden = true;
 }
 
-void CampaignStepStarting() { playButtons.continueGame.hidden = true; }
+void CampaignStepStarting() {
+  playButtons.continueGame.hidden = true;
+  JournalHears::CampaignStepStarting();
+}
+
+void StatChanged(int32_t stat, int32_t delta) {
+  ShowStatChange(stat, delta);
+  JournalHears::StatChanged(stat, delta);
+}
+
+void SkillChanged(int32_t skill, int32_t delta) {
+  ShowSkillChange(skill, delta);
+  JournalHears::SkillChanged(skill, delta);
+}
+
+void DayChanged() {
+  DrawDayCounter();
+  JournalHears::MoveEnded();
+}
+
+void Ended() {
+  JournalHears::ScenarioEnded();
+  ScenarioEnded();
+}
 
 void StoryPage(const std::string& text) {
   DrawTexturedBackground();
@@ -39,20 +69,24 @@ void StoryPage(const std::string& text) {
 void Flash(int col, int row, int32_t tile, int alpha, int pauseMs) { FlashSquare(col, row, tile, alpha, pauseMs); }
 void Blink(int col, int row, int32_t tile, int times, int pauseMs) { BlinkSquare(col, row, tile, times, pauseMs); }
 void Shrink(int col, int row, int32_t oldTile) { HandShrinkSquare(col, row, oldTile); }
-void PowerChanged(int32_t power, bool drawTile) { DrawPower(power, drawTile); }
+void PowerChanged(int32_t power, int32_t delta, bool drawTile) {
+  DrawPower(power, drawTile);
+  JournalHears::PowerChanged(power, delta);
+}
 
 constexpr Presentation kPlayScreen = {
-    .message = ShowMessage,
+    .message = Message,
     .pause = Pause,
     .batchBegin = LockScreen,
     .batchEnd = UnlockScreen,
     .squareChanged = DrawSquare,
     .columnChanged = DrawColumnWith,
     .boardChanged = RedrawBoardWith,
-    .statChanged = ShowStatChange,
-    .skillChanged = ShowSkillChange,
+    .statChanged = StatChanged,
+    .skillChanged = SkillChanged,
     .powerChanged = PowerChanged,
-    .dayChanged = DrawDayCounter,
+    .powerCountedDown = JournalHears::PowerCountedDown,
+    .dayChanged = DayChanged,
     .gameReset = ResetDisplayCounters,
     .moveEnding = MoveEnding,
     .highlightsFade = FadeHighlights,
@@ -66,10 +100,18 @@ constexpr Presentation kPlayScreen = {
     .boltSegment = DrawBoltSegment,
     .bombBlast = DrawBombRings,
     .blastMarked = MarkBlast,
+    .squareMet = JournalHears::SquareMet,
+    .monsterMoved = JournalHears::MonsterMoved,
+    .filthSpread = JournalHears::FilthSpread,
+    .stolen = JournalHears::Stolen,
+    .spellCast = JournalHears::SpellCast,
+    .spellHit = JournalHears::SpellHit,
+    .squareLeft = JournalHears::SquareLeft,
+    .squareEntered = JournalHears::SquareEntered,
     .gameStarting = GameStarting,
     .campaignStepStarting = CampaignStepStarting,
     .storyPage = StoryPage,
-    .scenarioEnded = ScenarioEnded,
+    .scenarioEnded = Ended,
 };
 
 }  // namespace

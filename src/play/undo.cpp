@@ -14,6 +14,7 @@
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
 #include "ui/messages.h"
+#include "play/journal.h"
 #include "play/mouse.h"
 #include "ui/play_state.h"
 #include "play/targeting.h"
@@ -45,6 +46,7 @@ void DropOtherBoards() {
 
 int ByHand(const std::function<int()>& move) {
   Snapshot before = Take();
+  BeginJournalMove(Mover::Player);
   int result = move();
   if (result != 0) {
     DropOtherBoards();
