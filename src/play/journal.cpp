@@ -1,5 +1,6 @@
 #include "play/journal.h"
 
+#include <cctype>
 #include <vector>
 
 #include "play/play_state.h"
@@ -39,6 +40,7 @@ std::string Place(int col, int row) {
 // A kind as the player saw it: The End is a name of its own.
 std::string KindName(int32_t kind) {
   if (kind == Enc::TheEnd) return "The End";
+  if (kind == Enc::Empty) return "an empty square";
   return std::string("the ") + kEncounterDefs[kind].name;
 }
 
@@ -210,7 +212,7 @@ void SquareLeft(int col, int row, int32_t kind) {
 
 void SquareEntered(int col, int32_t kind) {
   std::string name = KindName(kind);
-  name[0] = 'T';  // "The End", "The Gold": the line's first word
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));  // the line's first word
   Add(name + " entered column " + std::to_string(col + 1) + ".");
 }
 

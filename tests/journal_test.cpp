@@ -1,0 +1,170 @@
+// The journal: a scripted game's moves in words, built from the rules'
+// reports; a move taken back takes its lines with it, and the same move
+// again writes them again.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "autoplayer/autoplayer.h"
+#include "play/autoplay.h"
+#include "play/journal.h"
+#include "play/main_loop.h"
+#include "play/play_state.h"
+#include "play/targeting.h"
+#include "play/undo.h"
+#include "rules/catalogue.h"
+#include "rules/game_state.h"
+#include "rules/prefs.h"
+#include "rules/upkeep.h"
+#include "scenarios/tables.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr int kBottom = 6;
+
+std::vector<std::string> Journal() {
+  std::vector<std::string> out;
+  for (int i = 0; i < JournalLineCount(); ++i) out.push_back(JournalLine(i));
+  return out;
+}
+
+// What the main loop does with a click that made a move.
+void Play(const std::function<int()>& move) {
+  if (ByHand(move) != 0) {
+    RunUpkeep();
+    RunAutoplayer();
+  }
+}
+
+void Meet(int col) {
+  Play([col] { return BoardClick(col, kBottom); });
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool HasStarting(const std::vector<std::string>& lines, const std::string& start) {
+  return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+// The lines after the first n.
+std::vector<std::string> From(const std::vector<std::string>& lines, size_t n) {
+  return std::vector<std::string>(lines.begin() + static_cast<long>(n), lines.end());
+}
+
+class JournalTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    AllowFreeRolls(7);
+    game.campaignIndex = -1;
+    game.scenarioIndex = 0;
+    // Doors everywhere, which no sun can touch; a thief, a chest, a ghost
+    // that can flee only onto the gold beside it, and a demon.
+    FillColumns(Loc::Treasury, Enc::Door, 5);
+    game.columns[0].squares[kBottom] = Enc::Chest;
+    game.columns[1].squares[kBottom] = Enc::Thief;
+    game.columns[2].squares[kBottom] = Enc::Ghost;
+    game.columns[3].squares[kBottom] = Enc::Gold;
+    game.columns[4].squares[kBottom] = Enc::Demon;
+    game.stats[Stat::Health] = 30;
+    game.stats[Stat::Suns] = 1;
+    prefs.autoplayFlags = 0;
+    prefs.currentScreen = Screen::Play;
+    StartJournal("A new game begins on day 1.");
+    EnterPlayScreen();
+  }
+};
+
+TEST_F(JournalTest, AScriptedGameIsToldMoveByMove) {
+  Play([] { return StatClick(Stat::Suns); });
+  std::vector<std::string> j = Journal();
+  EXPECT_EQ(j, (std::vector<std::string>{"A new game begins on day 1.", "Day 1, move 1, by the player:",
+                                         "  Cast a Sun over the board.", "  Suns -1 (now 0).",
+                                         "  It found nothing to strike."}));
+
+  // Health is the only count left, so the thief takes health.
+  Meet(1);
+  j = Journal();
+  EXPECT_TRUE(Has(j, "Day 1, move 2, by the player:"));
+  EXPECT_TRUE(Has(j, "  Met the Thief in column 2."));
+  const int32_t taken = 30 - game.stats[Stat::Health];
+  ASSERT_TRUE(taken == 1 || taken == 2);
+  EXPECT_TRUE(Has(j, "  The thief took " + std::to_string(taken) + " Health (now " +
+                         std::to_string(game.stats[Stat::Health]) + ")."));
+  EXPECT_FALSE(HasStarting(j, "  Health -"));
+  const std::string entered = std::string(kEncounterDefs[game.columns[1].squares[0]].name);
+  EXPECT_TRUE(j.back() == "  The " + entered + " entered column 2." ||
+              (game.columns[1].squares[0] == Enc::TheEnd && j.back() == "  The End entered column 2."))
+      << j.back();
+
+  Meet(0);
+  j = Journal();
+  EXPECT_TRUE(Has(j, "  Met the Chest in column 1."));
+  EXPECT_TRUE(Has(j, "  Gold +" + std::to_string(game.stats[Stat::Gold]) + " (now " +
+                         std::to_string(game.stats[Stat::Gold]) + ")."));
+
+  Meet(2);
+  j = Journal();
+  EXPECT_TRUE(Has(j, "  Met the Ghost in column 3."));
+  EXPECT_TRUE(Has(j, "  The Ghost fled to column 4, row 7."));
+  EXPECT_EQ(game.columns[3].squares[kBottom], Enc::Ghost);
+
+  Meet(4);
+  j = Journal();
+  EXPECT_TRUE(Has(j, "  Met the Demon in column 5."));
+  int demonCol = -1, demonRow = -1;
+  for (int c = 0; c < kBoardColumns; ++c)
+    for (int r = 0; r < kBoardRows; ++r)
+      if (game.columns[c].squares[r] == Enc::Demon) demonCol = c, demonRow = r;
+  ASSERT_NE(demonCol, -1);
+  EXPECT_TRUE(Has(j, "  The Demon moved to column " + std::to_string(demonCol + 1) + ", row " +
+                         std::to_string(demonRow + 1) + "."));
+  EXPECT_EQ(game.moveCount, 5);
+
+  // The autoplayer, let loose on the good stuff, follows the player's move.
+  prefs.autoplayFlags = kSwitchGoodStuff;
+  const size_t beforeLast = Journal().size();
+  const RandomState luck = ruleState.generator;
+  Meet(3);  // the ghost, now on the gold's square
+  const std::vector<std::string> withAutoplayer = Journal();
+  ASSERT_GT(game.moveCount, 6);
+  EXPECT_TRUE(Has(withAutoplayer, "Day 2, move 6, by the player:"));
+  EXPECT_TRUE(Has(withAutoplayer, "Day 2, move 7, by the autoplayer:"));
+
+  // Taken back: the lines of the move and of the autoplayer's go with it.
+  TakeBackMove();
+  EXPECT_EQ(Journal().size(), beforeLast);
+  EXPECT_EQ(Journal(), std::vector<std::string>(withAutoplayer.begin(), withAutoplayer.begin() +
+                                                                            static_cast<long>(beforeLast)));
+  EXPECT_TRUE(ruleState.generator == luck);
+  // The same move again tells the same story.
+  Meet(3);
+  EXPECT_EQ(Journal(), withAutoplayer);
+  EXPECT_FALSE(From(Journal(), beforeLast).empty());
+}
+
+TEST_F(JournalTest, ARefusedMeetingLeavesNoLines) {
+  game.stats[Stat::Keys] = 0;
+  const std::vector<std::string> before = Journal();
+  Meet(5);  // a door without keys
+  EXPECT_EQ(game.moveCount, 0);
+  EXPECT_EQ(Journal(), before);
+  Meet(0);
+  const std::vector<std::string> after = Journal();
+  EXPECT_EQ(after[1], "Day 1, move 1, by the player:");
+  EXPECT_FALSE(HasStarting(after, "  Met the Door"));
+  EXPECT_FALSE(HasStarting(after, "  1 Key needed"));
+}
+
+TEST_F(JournalTest, AResumedGameSaysTheJournalStartsThere) {
+  game.moveCount = 45;
+  StartJournalForResumedGame();
+  ASSERT_EQ(JournalLineCount(), 1);
+  EXPECT_EQ(JournalLine(0), "The journal is not saved: it starts here, with the game resumed on day 12.");
+}
+
+}  // namespace
