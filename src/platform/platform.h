@@ -42,9 +42,10 @@ void SetMarginColour(uint32_t colour);
 // key (13 Enter, 27 Esc, 8 Backspace, a typed character as its UTF-8 bytes,
 // so "\xc3\xab" for e with diaeresis: platform/utf8.h reads it); character
 // 255 plus a scan-code letter for extended keys ("H" up, "P" down, "K" left,
-// "M" right); character 255 plus "k" for the window's close request;
-// character 26 for Ctrl+Z, as a terminal gives it; 9 for Tab and character
-// 255 plus 15 for Shift+Tab, as the scan codes have them.
+// "M" right, "I" Page Up, "Q" Page Down; "u" and "d" for the wheel);
+// character 255 plus "k" for the window's close request; character 26 for
+// Ctrl+Z, as a terminal gives it; 9 for Tab and character 255 plus 15 for
+// Shift+Tab, as the scan codes have them.
 std::string ReadKey();
 
 inline const std::string kKeyUp = "\xffH";
@@ -58,6 +59,16 @@ inline const std::string kKeyBackspace = "\b";
 inline const std::string kKeyCtrlZ = "\x1a";
 inline const std::string kKeyTab = "\t";
 inline const std::string kKeyShiftTab = "\xff\x0f";
+// Page Up and Page Down by their scan codes; the wheel turned up or down a
+// notch over the window comes as a key of its own, as no real key does.
+inline const std::string kKeyPageUp = "\xffI";
+inline const std::string kKeyPageDown = "\xffQ";
+inline const std::string kKeyWheelUp = "\xffu";
+inline const std::string kKeyWheelDown = "\xff" "d";
+// The keys that only scroll: a wait for any key does not end on them.
+inline bool IsScrollKey(const std::string& key) {
+  return key == kKeyPageUp || key == kKeyPageDown || key == kKeyWheelUp || key == kKeyWheelDown;
+}
 
 struct MouseState {
   int x = -1;

@@ -220,6 +220,8 @@ void WaitForContinue(const std::string& key) {
       return;
     }
     std::string read = ReadKey();
+    // Turning the wheel or paging is no answer to a wait.
+    if (IsScrollKey(read)) read.clear();
     if (key.empty() && !read.empty()) return;
     if (!key.empty() && read == key) return;
     if (read == kKeyEnter || read == kKeyEsc || read == " ") return;

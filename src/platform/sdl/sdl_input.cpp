@@ -68,6 +68,8 @@ void OnKeyDown(const SDL_KeyboardEvent& key) {
     case SDLK_LEFT: AddKey(kKeyLeft); break;
     case SDLK_RIGHT: AddKey(kKeyRight); break;
     case SDLK_TAB: AddKey(key.keysym.mod & KMOD_SHIFT ? kKeyShiftTab : kKeyTab); break;
+    case SDLK_PAGEUP: AddKey(kKeyPageUp); break;
+    case SDLK_PAGEDOWN: AddKey(kKeyPageDown); break;
     case SDLK_z:
       // With Ctrl held no text comes; without, the "z" comes as text.
       if (key.keysym.mod & KMOD_CTRL) AddKey(kKeyCtrlZ);
@@ -111,6 +113,11 @@ void HandleEvent(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: OnButton(event.button); break;
+    case SDL_MOUSEWHEEL: {
+      const int y = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      if (y != 0) AddKey(y > 0 ? kKeyWheelUp : kKeyWheelDown);
+      break;
+    }
     case SDL_WINDOWEVENT:
       // An uncovered window shows the last frame again, not a blank.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) RefreshWindow();

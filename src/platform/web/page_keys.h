@@ -16,5 +16,7 @@ inline std::string KeyOfPageName(const std::string& name) {
   if (name == "ArrowLeft") return kKeyLeft;
   if (name == "ArrowRight") return kKeyRight;
   if (name == "Tab") return kKeyTab;
+  if (name == "PageUp") return kKeyPageUp;
+  if (name == "PageDown") return kKeyPageDown;
   return "";
 }

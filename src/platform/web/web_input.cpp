@@ -123,6 +123,14 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
   return EM_TRUE;  // no mouse events made up from it, no scrolling or zooming
 }
 
+// A notch of the wheel over the canvas is a key; the page does not scroll.
+EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void*) {
+  if (e->deltaY == 0) return EM_FALSE;
+  AddKey(e->deltaY < 0 ? kKeyWheelUp : kKeyWheelDown);
+  WakeWait();
+  return EM_TRUE;
+}
+
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
   // A hidden page may be closed next, without a word: what is committed
   // goes to IndexedDB now.
@@ -141,6 +149,7 @@ void Listen(bool on) {
   emscripten_set_touchmove_callback(kCanvas, nullptr, EM_FALSE, on ? OnTouch : nullptr);
   emscripten_set_touchend_callback(kCanvas, nullptr, EM_FALSE, on ? OnTouch : nullptr);
   emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_FALSE, on ? OnTouch : nullptr);
+  emscripten_set_wheel_callback(kCanvas, nullptr, EM_FALSE, on ? OnWheel : nullptr);
   emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, on ? OnVisibility : nullptr);
   listening = on;
 }
