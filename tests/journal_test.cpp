@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "autoplayer/autoplayer.h"
+#include "build_info.h"
+#include "platform/headless/headless.h"
+#include "platform/platform.h"
 #include "play/autoplay.h"
 #include "play/journal.h"
 #include "play/main_loop.h"
@@ -18,6 +21,9 @@
 #include "rules/prefs.h"
 #include "rules/upkeep.h"
 #include "scenarios/tables.h"
+#include "screens/journal.h"
+#include "view/screen.h"
+#include "pixel_probe.h"
 #include "test_support.h"
 
 namespace {
@@ -165,6 +171,108 @@ TEST_F(JournalTest, AResumedGameSaysTheJournalStartsThere) {
   StartJournalForResumedGame();
   ASSERT_EQ(JournalLineCount(), 1);
   EXPECT_EQ(JournalLine(0), "The journal is not saved: it starts here, with the game resumed on day 12.");
+}
+
+}  // namespace
+
+namespace {
+
+// The journal screen over a journal of 60 one-line moves: 121 lines, of
+// which the page shows 41.
+class JournalScreenTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    StartJournal("First line.");
+    for (int i = 0; i < 60; ++i) {
+      BeginJournalMove(Mover::Player);
+      JournalHears::Message("Line " + std::to_string(i) + ".");
+      JournalHears::MoveEnded();
+    }
+  }
+  static void Run(const std::vector<std::string>& keys, const std::string& closing = "J") {
+    for (const std::string& key : keys) QueueKey(key);
+    QueueKey(closing);
+    RunJournalScreen();
+  }
+};
+
+constexpr int kFirstRowY = 28, kLastRowY = 28 + 10 * 40, kTextLeft = 16;
+
+// Whether the page's top row shows the journal's line: line 0 is the first
+// line, line 2i + 1 heads move i and line 2i + 2 is its own.
+bool TopRowShows(int line) {
+  if (line == 0) return ShowsText("First line.", kTextLeft, kFirstRowY, kYellow, kBlack);
+  const std::string text = line % 2 == 0 ? "  Line " + std::to_string((line - 2) / 2) + "." : "Day 1, move 1, by the player:";
+  return ShowsText(text, kTextLeft, kFirstRowY, line % 2 == 0 ? kForeground : kYellow, kBlack);
+}
+
+TEST_F(JournalScreenTest, OpensOnTheNewestLinesAndScrollsEveryWay) {
+  struct Case {
+    std::vector<std::string> keys;
+    int topLine;
+  };
+  const std::vector<Case> cases = {
+      {{}, 80},
+      {{kKeyUp}, 79},
+      {{kKeyUp, kKeyUp, kKeyDown}, 79},
+      {{kKeyDown}, 80},  // the newest line stays at the foot
+      {{kKeyWheelUp}, 77},
+      {{kKeyWheelUp, kKeyWheelDown}, 80},
+      {{kKeyPageUp}, 40},
+      {{kKeyPageUp, kKeyPageUp, kKeyPageUp}, 0},  // no further than the first line
+      {{kKeyPageUp, kKeyPageUp, kKeyPageDown}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.keys.size() << " keys, top line " << c.topLine);
+    Run(c.keys);
+    EXPECT_TRUE(TopRowShows(c.topLine));
+    EXPECT_FALSE(TopRowShows(c.topLine + 1));
+  }
+  Run({});
+  EXPECT_TRUE(ShowsText("  Line 59.", kTextLeft, kLastRowY, kForeground, kBlack));
+  EXPECT_EQ(WindowTitle(), "Journal");
+}
+
+TEST_F(JournalScreenTest, ClosesOnJEscOkAndTheClosingKeys) {
+  for (const std::string& key : {std::string("J"), std::string("j"), kKeyEsc}) {
+    Run({}, key);
+    EXPECT_EQ(QueuedKeysLeft(), 0) << key;
+  }
+  ExpectEveryClosingKeyCloses(RunJournalScreen);
+  QueueClick(180 + 24, 466 + 8);
+  RunJournalScreen();
+  EXPECT_EQ(QueuedMiceLeft(), 0);
+}
+
+TEST_F(JournalScreenTest, ALongLineRunsOnUnderItsFirstWord) {
+  BeginJournalMove(Mover::Autoplayer);
+  JournalHears::Message("A line that is far too long to fit on one row of the page, so it wraps.");
+  JournalHears::MoveEnded();
+  Run({});
+  EXPECT_TRUE(ShowsText("  A line that is far too long to fit on one row", kTextLeft, kLastRowY - 10, kForeground,
+                        kBlack));
+  EXPECT_TRUE(ShowsText("    of the page, so it wraps.", kTextLeft, kLastRowY, kForeground, kBlack));
+}
+
+// J on the play screen opens the journal under its own title; the play
+// screen comes back after it.
+std::vector<std::string> titlesSeen;
+
+TEST_F(JournalScreenTest, JOpensItFromThePlayScreen) {
+  game.campaignIndex = -1;
+  FillColumns(Loc::Treasury, Enc::Door, 5);
+  prefs.currentScreen = Screen::Play;
+  EnterPlayScreen();
+  titlesSeen.clear();
+  SetPresentHook([](const Image&) { titlesSeen.push_back(WindowTitle()); });
+  QueueKey("J");
+  QueueKey(kKeyEsc);
+  QueueKey(kKeyClose);
+  RunMainLoop();
+  SetPresentHook(nullptr);
+  EXPECT_NE(std::find(titlesSeen.begin(), titlesSeen.end(), "Journal"), titlesSeen.end());
+  EXPECT_EQ(WindowTitle(), "Gloamdeck " GLOAMDECK_VERSION);
 }
 
 }  // namespace

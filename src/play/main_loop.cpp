@@ -28,6 +28,7 @@
 #include "scenarios/campaign.h"
 #include "scenarios/statistics.h"
 #include "screens/help.h"
+#include "screens/journal.h"
 #include "screens/prefs.h"
 #include "screens/scores.h"
 #include "screens/select_game.h"
@@ -82,6 +83,8 @@ void HandleKey(std::string& key) {
     LowerGameSpeed(true);
   } else if (key == "?" || key == "H") {
     RunScreenThenPlay(RunHelpScreen);
+  } else if (key == "J") {
+    RunScreenThenPlay(RunJournalScreen);
   } else if (key == "S") {
     RunScreenThenPlay(RunScoresScreen);
   } else if (key == "N") {

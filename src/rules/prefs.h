@@ -7,7 +7,7 @@
 #include <cstdint>
 
 namespace Screen {
-enum : int32_t { None = 0, SelectGame = 1, Play = 2, Scores = 3, Help = 4, Prefs = 5, Trading = 6 };
+enum : int32_t { None = 0, SelectGame = 1, Play = 2, Scores = 3, Help = 4, Prefs = 5, Trading = 6, Journal = 7 };
 }
 
 // The game speeds, slowest (0) to fastest.

@@ -1,0 +1,123 @@
+// The journal screen: the journal's lines on a framed page in the help
+// pages' look, the newest at the foot, scrolled by the arrows, the page keys
+// and the wheel.
+#include "screens/journal.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/platform.h"
+#include "play/journal.h"
+#include "play/mouse.h"
+#include "rules/prefs.h"
+#include "screens/closing_keys.h"
+#include "screens/help.h"
+#include "view/buttons.h"
+#include "view/screen.h"
+
+namespace {
+
+constexpr int kTextX = 16;
+constexpr int kTextY = 28;
+constexpr int kLineStep = 10;
+constexpr int kRows = 41;
+constexpr int kChars = 47;
+constexpr int kWheelLines = 3;
+
+struct ShownLine {
+  std::string text;
+  bool heading;  // the line that names a move's day, number and mover
+};
+
+// Each line word-wrapped to the page; what runs over sits under its own
+// first word.
+std::vector<ShownLine> PageLines() {
+  std::vector<ShownLine> out;
+  for (int i = 0; i < JournalLineCount(); ++i) {
+    const std::string& line = JournalLine(i);
+    const bool heading = !line.empty() && line[0] != ' ';
+    const size_t indent = line.find_first_not_of(' ');
+    const std::string lead(indent == std::string::npos ? 0 : indent + 2, ' ');
+    std::string rest = line;
+    bool first = true;
+    while (static_cast<int>(rest.size()) > kChars) {
+      size_t cut = rest.rfind(' ', kChars);
+      if (cut == std::string::npos || cut <= lead.size()) cut = kChars;
+      out.push_back({rest.substr(0, cut), heading && first});
+      rest = lead + rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));
+      first = false;
+    }
+    out.push_back({rest, heading && first});
+  }
+  return out;
+}
+
+int LastTop(const std::vector<ShownLine>& lines) { return std::max(0, static_cast<int>(lines.size()) - kRows); }
+
+void DrawPage(const std::vector<ShownLine>& lines, int top) {
+  LockScreen();
+  DrawPanel(8, 20, 399, 446);
+  for (int r = 0; r < kRows && top + r < static_cast<int>(lines.size()); ++r) {
+    const ShownLine& line = lines[static_cast<size_t>(top + r)];
+    DrawText(line.text, kTextX, kTextY + kLineStep * r, line.heading ? kYellow : kForeground);
+  }
+  UnlockScreen();
+}
+
+void SetUp() {
+  SetWindowTitle("Journal");
+  LockScreen();
+  prefs.currentScreen = Screen::Journal;
+  DrawHeaderBand(488);
+  DrawCentredText("Journal of this game", 204, 6);
+  DrawKeyLine(16, 452, "Arrows, Page Up/Down, wheel: scroll");
+  Button& ok = buttons[Target::Done];
+  ok.left = 180;
+  ok.top = 466;
+  ok.caption = "OK";
+  DrawButton(ok);
+  UnlockScreen();
+  ok.pressedCol = -1;
+  clickedButton = -1;
+  pressedTarget = -1;
+}
+
+// The new top line for a key; -1 when it closes the screen.
+int Scrolled(const std::string& key, int top, int last) {
+  if (key == "J" || key == "j" || ClosesScreen(key)) return -1;
+  if (key == kKeyUp) top -= 1;
+  if (key == kKeyDown) top += 1;
+  if (key == kKeyWheelUp) top -= kWheelLines;
+  if (key == kKeyWheelDown) top += kWheelLines;
+  if (key == kKeyPageUp) top -= kRows - 1;
+  if (key == kKeyPageDown) top += kRows - 1;
+  return std::clamp(top, 0, last);
+}
+
+}  // namespace
+
+void RunJournalScreen() {
+  SetUp();
+  const std::vector<ShownLine> lines = PageLines();
+  const int last = LastTop(lines);
+  int top = last;
+  int shown = -1;
+  for (;;) {
+    if (top != shown) {
+      DrawPage(lines, top);
+      shown = top;
+    }
+    if (PollMouse()) {
+      if (clickedButton == Target::Done) break;
+      clickedButton = -1;
+    } else {
+      top = Scrolled(ReadKey(), top, last);
+      if (top == -1) break;
+    }
+    AwaitNextPass();
+  }
+  pressedTarget = -1;
+  clickedButton = -1;
+}
