@@ -291,6 +291,7 @@ void RunMainLoop() {
     SayUnfitScale();
     ShowKeyCursorAgain();
     if (EndsLoop(key)) break;
+    SayIfStuck();
     SaveAsPlayGoes();
     AwaitNextPass();
   }

@@ -9,6 +9,8 @@
 #include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "scenarios/tables.h"
+#include "screens/trading.h"
 
 namespace {
 
@@ -31,7 +33,45 @@ std::string HintText(const AutoplayerChoice& c) {
   }
 }
 
+// Gold that the trader or the trainer would take for something: keys,
+// torches, health or a skill may open a way.
+bool GoldCanBuyAWay() {
+  const int32_t scenario = game.scenarioIndex;
+  if (scenario < 0 || scenario >= kScenarioCount) return false;
+  const int32_t gold = game.stats[Stat::Gold];
+  if (kScenarioTable[scenario].tradingAllowed != 0) {
+    for (const TradeOffer& offer : kTradeOffers)
+      if (gold >= offer.price) return true;
+  }
+  if (kScenarioTable[scenario].trainingAllowed != 0) {
+    for (const SkillDef& skill : kSkillDefs)
+      if (gold >= skill.price) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool GameIsStuck() {
+  if (ruleState.scenarioOver) return false;
+  // Any spell in hand is a move, whatever it would hit.
+  for (int32_t stat : {Stat::Shields, Stat::Lightning, Stat::Suns, Stat::Bombs, Stat::Hands})
+    if (game.stats[stat] > 0) return false;
+  if (GoldCanBuyAWay()) return false;
+  return SuggestMove().col == -1;
+}
+
+void SayIfStuck() {
+  if (!GameIsStuck()) {
+    play.stuckSaid = false;
+    return;
+  }
+  if (play.stuckSaid) return;
+  play.stuckSaid = true;
+  // Longer than a line of the log: it goes on to the next, read downwards.
+  ShowMessage("Stuck: U takes a move back, R replays,", 0);
+  ShowMessage("N starts anew.", 0);
+}
 
 bool IsPlayKey(const std::string& key) {
   return ColumnKey(key) != -1 || key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight ||

@@ -12,3 +12,10 @@ bool RunPlayKey(const std::string& key);
 // The autoplayer's choice with every category allowed, shown on its square
 // and named in the log; nothing of the game changes, not even the generator.
 void ShowHint();
+// True when no bottom square can be met and nothing the hero holds can
+// change that: no spell, no gold the trader or trainer would take, and the
+// hint's own search, every category allowed, finds nothing.
+bool GameIsStuck();
+// Says so in the log, once, when the game has become stuck; a position
+// that is no longer stuck may be said again when it is.
+void SayIfStuck();
