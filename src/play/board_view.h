@@ -31,6 +31,8 @@ void DrawColumnCounter(int c);
 void RedrawBoardWith(const int32_t beamRolls[7]);
 void DrawColumnWith(int c, int32_t beamRoll);
 void DrawStatTile(int i);
+// The hint's mark on a stat's picture, as on a square (play/effects.h).
+void MarkHintStat(int i, int pauseMs);
 void DrawStatCount(int i, uint32_t boxColour);
 // The display halves of ChangeSkill and ChangePower: draw the skill with the
 // colours of delta's sign; draw the power (its tile when drawTile).

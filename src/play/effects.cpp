@@ -120,19 +120,28 @@ void ShrinkSquare(int col, int row, int oldTile) {
   }
 }
 
-void HighlightSquare(int col, int row, int pauseMs) {
-  if (IsHidden(col, row)) return;  // the player may not see what lies there
-  int x = SquareX(col), y = SquareY(row);
+void FlashFrame(int x, int y, uint32_t colour, uint32_t between, int pauseMs) {
   for (int i = 0; i < kHighlightFlashes; ++i) {
     LockScreen();
-    FrameRect(x, y, x + kTileSize - 1, y + kTileSize - 1, kYellow);
+    FrameRect(x, y, x + kTileSize - 1, y + kTileSize - 1, colour);
     UnlockScreen();
     Pause(pauseMs);
     LockScreen();
-    FrameRect(x, y, x + kTileSize - 1, y + kTileSize - 1, kRed);
+    FrameRect(x, y, x + kTileSize - 1, y + kTileSize - 1, between);
     UnlockScreen();
     Pause(pauseMs);
   }
+}
+
+void HighlightSquare(int col, int row, int pauseMs) {
+  if (IsHidden(col, row)) return;  // the player may not see what lies there
+  FlashFrame(SquareX(col), SquareY(row), kYellow, kRed, pauseMs);
+  DrawSquare(col, row);
+}
+
+void MarkHintSquare(int col, int row, int pauseMs) {
+  if (IsHidden(col, row)) return;
+  FlashFrame(SquareX(col), SquareY(row), kHintFrame, kHintFrameBetween, pauseMs);
   DrawSquare(col, row);
 }
 

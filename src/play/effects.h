@@ -1,6 +1,8 @@
 // Drawing one board square and its six animations.
 #pragma once
 
+#include <cstdint>
+
 int SquareX(int col);  // 8 + 32 col
 int SquareY(int row);  // 40 + 32 row
 
@@ -12,6 +14,12 @@ void FlashSquare(int col, int row, int tile, int alpha, int pauseMs);
 void BlinkSquare(int col, int row, int overlayTile, int times, int pauseMs);
 void ShrinkSquare(int col, int row, int oldTile);
 void HighlightSquare(int col, int row, int pauseMs);
+// The hint's mark: the same flashing frame in colours of its own, apart
+// from the yellow of a count that went up and the autoplayer's.
+constexpr uint32_t kHintFrame = 0xFF00E0FF;
+constexpr uint32_t kHintFrameBetween = 0xFF0060A0;
+void FlashFrame(int x, int y, uint32_t colour, uint32_t between, int pauseMs);
+void MarkHintSquare(int col, int row, int pauseMs);
 // The hand's shrink: the old tile drawn back over the emptied square first.
 void HandShrinkSquare(int col, int row, int oldTile);
 

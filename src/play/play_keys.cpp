@@ -1,6 +1,7 @@
 #include "play/play_keys.h"
 
 #include "autoplayer/autoplayer.h"
+#include "play/board_view.h"
 #include "play/effects.h"
 #include "ui/messages.h"
 #include "play/mouse.h"
@@ -102,6 +103,9 @@ void ShowHint() {
     ShowMessage("No move to suggest.", 0);
   } else {
     ShowMessage(HintText(choice), 0);
-    HighlightSquare(choice.col, choice.row, kAutoplayerHighlightMs);
+    // A spell's hint marks the stat to cast it with, then its square.
+    if (choice.spell == AutoSpell::Lightning) MarkHintStat(Stat::Lightning, kAutoplayerHighlightMs);
+    if (choice.spell == AutoSpell::Bomb) MarkHintStat(Stat::Bombs, kAutoplayerHighlightMs);
+    MarkHintSquare(choice.col, choice.row, kAutoplayerHighlightMs);
   }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "play/board_view.h"
+#include "play/effects.h"
 #include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
@@ -88,6 +89,11 @@ void DrawStatTile(int i) {
   FillRect(kStatsLeft, y, kStatsLeft + 31, y + 31, kDimGrey);
   DrawTile(StatTile(i), kStatsLeft, y, Way::Transparent);
   UnlockScreen();
+}
+
+void MarkHintStat(int i, int pauseMs) {
+  FlashFrame(kStatsLeft, StatY(i), kHintFrame, kHintFrameBetween, pauseMs);
+  DrawStatTile(i);
 }
 
 void DrawStatCount(int i, uint32_t boxColour) {
