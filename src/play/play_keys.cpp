@@ -22,7 +22,10 @@ int ColumnKey(const std::string& key) {
 
 std::string SquareName(int col, int row) {
   if (IsHidden(col, row)) return "the hidden square";
-  return std::string("the ") + kEncounterDefs[game.columns[col].squares[row]].name;
+  const int32_t kind = game.columns[col].squares[row];
+  // The End is a name of its own: no "the" before it.
+  if (kind == Enc::TheEnd) return kEncounterDefs[kind].name;
+  return std::string("the ") + kEncounterDefs[kind].name;
 }
 
 std::string HintText(const AutoplayerChoice& c) {

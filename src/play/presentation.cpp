@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "build_info.h"
+#include "platform/platform.h"
 #include "play/banners.h"
 #include "play/board_view.h"
 #include "play/mouse.h"
@@ -38,6 +40,8 @@ void GameStarting() {
 
 void CampaignStepStarting() {
   playButtons.continueGame.hidden = true;
+  // The last scenario's last words are no news on the next board.
+  ClearLog();
   JournalHears::CampaignStepStarting();
 }
 
@@ -62,6 +66,9 @@ void Ended() {
 }
 
 void StoryPage(const std::string& text) {
+  // The first page of a campaign comes from the select-game screen, whose
+  // title it would keep: the page belongs to the game's own window.
+  SetWindowTitle("Gloamdeck " GLOAMDECK_VERSION);
   DrawTexturedBackground();
   ShowStoryPage(text);
 }
