@@ -28,7 +28,7 @@ constexpr int kWheelLines = 3;
 
 struct ShownLine {
   std::string text;
-  bool heading;  // the line that names a move's day, number and mover
+  bool heading;  // a move's day, number and mover, or a line of the game's own
 };
 
 // Each line word-wrapped to the page; what runs over sits under its own
@@ -41,15 +41,13 @@ std::vector<ShownLine> PageLines() {
     const size_t indent = line.find_first_not_of(' ');
     const std::string lead(indent == std::string::npos ? 0 : indent + 2, ' ');
     std::string rest = line;
-    bool first = true;
     while (static_cast<int>(rest.size()) > kChars) {
       size_t cut = rest.rfind(' ', kChars);
       if (cut == std::string::npos || cut <= lead.size()) cut = kChars;
-      out.push_back({rest.substr(0, cut), heading && first});
+      out.push_back({rest.substr(0, cut), heading});
       rest = lead + rest.substr(cut + (rest[cut] == ' ' ? 1 : 0));
-      first = false;
     }
-    out.push_back({rest, heading && first});
+    out.push_back({rest, heading});
   }
   return out;
 }
