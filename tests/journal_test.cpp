@@ -13,6 +13,7 @@
 #include "play/autoplay.h"
 #include "play/journal.h"
 #include "play/main_loop.h"
+#include "play/messages.h"
 #include "play/play_state.h"
 #include "play/targeting.h"
 #include "play/undo.h"
@@ -253,6 +254,17 @@ TEST_F(JournalScreenTest, ALongLineRunsOnUnderItsFirstWord) {
   EXPECT_TRUE(ShowsText("  A line that is far too long to fit on one row", kTextLeft, kLastRowY - 10, kForeground,
                         kBlack));
   EXPECT_TRUE(ShowsText("    of the page, so it wraps.", kTextLeft, kLastRowY, kForeground, kBlack));
+}
+
+// Turning the wheel or paging over a story page or the title does not end
+// the wait for the player: only a real key does.
+TEST_F(JournalScreenTest, AWaitForAnyKeyIsNotEndedByScrolling) {
+  QueueKey(kKeyWheelUp);
+  QueueKey(kKeyPageDown);
+  QueueKey("x");
+  QueueKey("y");
+  WaitForContinue("");
+  EXPECT_EQ(QueuedKeysLeft(), 1);
 }
 
 // J on the play screen opens the journal under its own title; the play

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -177,6 +178,30 @@ TEST_F(SdlBackendTest, AFullKeyQueueStillTakesTheCloseRequest) {
   // Whoever read it, every later read reports it: a menu that takes the
   // request for itself leaves it for the play screen, which exits.
   EXPECT_EQ(ReadKey(), kKeyClose);
+}
+
+TEST_F(SdlBackendTest, PageKeysAndTheWheelComeAsScrollKeys) {
+  ForgetCloseRequest();  // an earlier test's, which every read would report
+  const Uint32 id = SDL_GetWindowID(GameWindow());
+  for (SDL_Keycode sym : {SDLK_PAGEUP, SDLK_PAGEDOWN}) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.windowID = id;
+    key.key.keysym.sym = sym;
+    Push(key);
+  }
+  // Up, down, and up on a wheel that reports itself flipped: down.
+  for (auto [y, flipped] : {std::pair{1, false}, std::pair{-2, false}, std::pair{1, true}}) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.windowID = id;
+    wheel.wheel.y = y;
+    wheel.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    Push(wheel);
+  }
+  std::vector<std::string> read;
+  for (std::string key = ReadKey(); !key.empty() && read.size() < 10; key = ReadKey()) read.push_back(key);
+  EXPECT_EQ(read, (std::vector<std::string>{kKeyPageUp, kKeyPageDown, kKeyWheelUp, kKeyWheelDown, kKeyWheelDown}));
 }
 
 }  // namespace
