@@ -272,6 +272,7 @@ TEST_F(JournalScreenTest, AWaitForAnyKeyIsNotEndedByScrolling) {
 std::vector<std::string> titlesSeen;
 
 TEST_F(JournalScreenTest, JOpensItFromThePlayScreen) {
+  AllowFreeRolls(1);  // a board of doors and no key: the look for a way out rolls
   game.campaignIndex = -1;
   FillColumns(Loc::Treasury, Enc::Door, 5);
   prefs.currentScreen = Screen::Play;

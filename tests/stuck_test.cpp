@@ -77,6 +77,9 @@ TEST_F(StuckTest, SaidOnlyWhereNothingCanMoveTheGameOn) {
       {"darkness, magic sight", Enc::Darkness, -1, 0, -1, 0, Power::MagicSight, 3, false},
       {"thieves, nothing to steal", Enc::Thief, -1, 0, -1, 0, -1, 0, true},
       {"thieves, a key to steal", Enc::Thief, Stat::Keys, 1, -1, 0, -1, 0, false},
+      // The hint will not fight a demon held by Stasis; the rules will.
+      {"demons under stasis, health to fight", Enc::Demon, Stat::Health, 5, -1, 0, Power::Stasis, 3, false},
+      {"demons under stasis, no health", Enc::Demon, -1, 0, -1, 0, Power::Stasis, 3, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

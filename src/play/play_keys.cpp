@@ -9,6 +9,8 @@
 #include "play/undo.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"
+#include "rules/encounters.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "scenarios/tables.h"
 #include "screens/trading.h"
@@ -54,6 +56,26 @@ bool GoldCanBuyAWay() {
   return false;
 }
 
+// Whether meeting some column's bottom square would be done: tried on the
+// game as it is, with nothing shown, and everything put back. Where the
+// autoplayer's ratings are warier than the rules (a demon under Stasis, a
+// ghost with a hidden square to flee to), this says what the rules do.
+bool SomeBottomSquareCanBeMet() {
+  const GameRecord savedGame = game;
+  const RuleState savedRules = ruleState;
+  const Presentation shown = CurrentPresentation();
+  UsePresentation(kNullPresentation);
+  bool met = false;
+  for (int col = 0; col < kBoardColumns && !met; ++col) {
+    if (IsFinished(col)) continue;
+    met = MeetSquare(col, kBoardRows - 1, 0) == 1;
+    game = savedGame;
+    ruleState = savedRules;
+  }
+  UsePresentation(shown);
+  return met;
+}
+
 }  // namespace
 
 bool GameIsStuck() {
@@ -62,7 +84,7 @@ bool GameIsStuck() {
   for (int32_t stat : {Stat::Shields, Stat::Lightning, Stat::Suns, Stat::Bombs, Stat::Hands})
     if (game.stats[stat] > 0) return false;
   if (GoldCanBuyAWay()) return false;
-  return SuggestMove().col == -1;
+  return SuggestMove().col == -1 && !SomeBottomSquareCanBeMet();
 }
 
 void SayIfStuck() {

@@ -14,7 +14,8 @@ bool RunPlayKey(const std::string& key);
 void ShowHint();
 // True when no bottom square can be met and nothing the hero holds can
 // change that: no spell, no gold the trader or trainer would take, and the
-// hint's own search, every category allowed, finds nothing.
+// hint's own search, every category allowed, finds nothing, nor does a
+// meeting of each bottom square tried on the side.
 bool GameIsStuck();
 // Says so in the log, once, when the game has become stuck; a position
 // that is no longer stuck may be said again when it is.

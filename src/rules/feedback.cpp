@@ -12,6 +12,8 @@ Presentation listener = kNullPresentation;
 
 void UsePresentation(const Presentation& presentation) { listener = presentation; }
 
+const Presentation& CurrentPresentation() { return listener; }
+
 int32_t BeamRoll(int col) {
   if (game.powers[Power::MagicSight] > 0) return 0;
   for (int r = 0; r < kBoardRows; ++r) {

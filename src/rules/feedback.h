@@ -71,6 +71,9 @@ inline constexpr Presentation kNullPresentation{};
 
 // Who listens from now on (the play screen installs its own at start).
 void UsePresentation(const Presentation& presentation);
+// Who listens now, so that a look at what a move would do can be made with
+// nothing shown and the listener put back.
+const Presentation& CurrentPresentation();
 
 // Where the beam of column col's eye ends, 1 to 30, drawn from RandomInt;
 // 0 without drawing when the column shows no eye.
