@@ -1,5 +1,6 @@
 #include "play/journal.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -104,7 +105,7 @@ void BeginJournalMove(Mover who) {
                   (who == Mover::Player ? "the player:" : "the autoplayer:"));
 }
 
-int JournalLineCount() { return play.journalLength; }
+int JournalLineCount() { return std::min(play.journalLength, static_cast<int32_t>(lines.size())); }
 
 const std::string& JournalLine(int index) { return lines[static_cast<size_t>(index)]; }
 
@@ -160,9 +161,7 @@ void SquareMet(int col, int row, int32_t kind, int fromAfar) {
   }
 }
 
-void MonsterMoved(int32_t kind, int fromCol, int fromRow, int toCol, int toRow) {
-  (void)fromCol;
-  (void)fromRow;
+void MonsterMoved(int32_t kind, int, int, int toCol, int toRow) {
   const std::string where = IsHidden(toCol, toRow) ? "a square hidden by a Hypno Eye in column " +
                                                          std::to_string(toCol + 1)
                                                    : Place(toCol, toRow);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+// The journal is never saved as the screen: the play screen is entered
+// again whenever it closes, before anything is saved.
 namespace Screen {
 enum : int32_t { None = 0, SelectGame = 1, Play = 2, Scores = 3, Help = 4, Prefs = 5, Trading = 6, Journal = 7 };
 }
