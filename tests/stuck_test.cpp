@@ -1,6 +1,7 @@
 // A game that cannot go on says so in the log, once; never while a move or
 // a way to one exists.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,23 @@ TEST_F(StuckTest, SaidOnceWhenAMoveLeavesNoneAndAgainAfterUndo) {
   EXPECT_FALSE(GameIsStuck());
   RunKeys({"1"});
   EXPECT_TRUE(JustSaid());
+}
+
+TEST_F(StuckTest, LookingChangesNothingOfTheGame) {
+  // Doors and no key, and a demon held by Stasis that the hint will not
+  // fight: the look tries the doors, which roll for the lock, and the fight.
+  StartCase(Enc::Door);
+  game.columns[3].squares[kBottom] = Enc::Demon;
+  game.powers[Power::Stasis] = 3;
+  game.stats[Stat::Health] = 5;
+  EnterPlayScreen();
+  const GameRecord before = game;
+  const RandomState luck = ruleState.generator;
+  const int presents = PresentCount();
+  EXPECT_FALSE(GameIsStuck());
+  EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0);
+  EXPECT_TRUE(ruleState.generator == luck);
+  EXPECT_EQ(PresentCount(), presents);  // nothing shown
 }
 
 TEST_F(StuckTest, AWonScenarioIsNotStuck) {
