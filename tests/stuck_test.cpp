@@ -7,7 +7,7 @@
 
 #include "play/main_loop.h"
 #include "play/play_keys.h"
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"

@@ -5,8 +5,8 @@
 
 #include "build_info.h"
 #include "play/main_loop.h"
-#include "play/messages.h"
-#include "play/play_state.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "rules/catalogue.h"

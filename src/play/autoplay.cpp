@@ -6,7 +6,7 @@
 
 #include "autoplayer/autoplayer.h"
 #include "platform/platform.h"
-#include "play/journal.h"
+#include "ui/journal.h"
 #include "play/saving.h"
 
 void RunAutoplayer() {

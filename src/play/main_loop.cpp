@@ -8,7 +8,7 @@
 #include "build_info.h"
 #include "play/autoplay.h"
 #include "play/board_view.h"
-#include "play/journal.h"
+#include "ui/journal.h"
 #include "view/buttons.h"
 #include "ui/messages.h"
 #include "play/mouse.h"

@@ -13,7 +13,7 @@
 #include "play/effects.h"
 #include "ui/messages.h"
 #include "ui/play_state.h"
-#include "play/journal.h"
+#include "ui/journal.h"
 #include "view/screen.h"
 #include "rules/feedback.h"
 

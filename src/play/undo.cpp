@@ -14,7 +14,7 @@
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
 #include "ui/messages.h"
-#include "play/journal.h"
+#include "ui/journal.h"
 #include "play/mouse.h"
 #include "ui/play_state.h"
 #include "play/targeting.h"

@@ -9,11 +9,10 @@
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
-#include "play/journal.h"
-#include "play/mouse.h"
 #include "rules/prefs.h"
-#include "screens/closing_keys.h"
 #include "screens/help.h"
+#include "ui/journal.h"
+#include "ui/modal_loop.h"
 #include "view/buttons.h"
 #include "view/screen.h"
 
@@ -64,27 +63,23 @@ void DrawPage(const std::vector<ShownLine>& lines, int top) {
   UnlockScreen();
 }
 
+const ButtonTable kTable{{{Target::Done, &journalButtons.ok}}};
+
 void SetUp() {
   SetWindowTitle("Journal");
   LockScreen();
-  prefs.currentScreen = Screen::Journal;
   DrawHeaderBand(488);
   DrawCentredText("Journal of this game", 204, 6);
   DrawKeyLine(16, 452, "Arrows, Page Up/Down, wheel: scroll");
-  Button& ok = buttons[Target::Done];
-  ok.left = 180;
-  ok.top = 466;
-  ok.caption = "OK";
+  Button& ok = journalButtons.ok;
+  ok = PlainButton(180, 466, 48, 16, "OK");
   DrawButton(ok);
   UnlockScreen();
-  ok.pressedCol = -1;
-  clickedButton = -1;
-  pressedTarget = -1;
 }
 
 // The new top line for a key; -1 when it closes the screen.
 int Scrolled(const std::string& key, int top, int last) {
-  if (key == "J" || key == "j" || ClosesScreen(key)) return -1;
+  if (key == "J" || key == "j") return -1;
   if (key == kKeyUp) top -= 1;
   if (key == kKeyDown) top += 1;
   if (key == kKeyWheelUp) top -= kWheelLines;
@@ -96,26 +91,28 @@ int Scrolled(const std::string& key, int top, int last) {
 
 }  // namespace
 
+JournalButtons journalButtons;
+
 void RunJournalScreen() {
-  SetUp();
   const std::vector<ShownLine> lines = PageLines();
   const int last = LastTop(lines);
   int top = last;
   int shown = -1;
-  for (;;) {
-    if (top != shown) {
-      DrawPage(lines, top);
-      shown = top;
-    }
-    if (PollMouse()) {
-      if (clickedButton == Target::Done) break;
-      clickedButton = -1;
-    } else {
-      top = Scrolled(ReadKey(), top, last);
-      if (top == -1) break;
-    }
-    AwaitNextPass();
-  }
-  pressedTarget = -1;
-  clickedButton = -1;
+  ModalScreen screen;
+  screen.id = Screen::Journal;
+  screen.buttons = &kTable;
+  screen.setUp = SetUp;
+  screen.beforePass = [&] {
+    if (top == shown) return;
+    DrawPage(lines, top);
+    shown = top;
+  };
+  screen.onClick = [](int target) { return target == Target::Done ? Modal::Close : Modal::Stay; };
+  screen.onKey = [&](const std::string& key) {
+    const int next = Scrolled(key, top, last);
+    if (next == -1) return Modal::Close;
+    top = next;
+    return Modal::Stay;
+  };
+  RunModalScreen(screen);
 }

@@ -1,10 +1,10 @@
-#include "play/journal.h"
+#include "ui/journal.h"
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
-#include "play/play_state.h"
+#include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 
