@@ -20,7 +20,7 @@
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
-#include "rules/upkeep.h"
+#include "scenarios/upkeep.h"
 #include "scenarios/tables.h"
 #include "screens/journal.h"
 #include "view/screen.h"
