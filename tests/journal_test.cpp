@@ -154,6 +154,41 @@ TEST_F(JournalTest, AScriptedGameIsToldMoveByMove) {
   EXPECT_FALSE(From(Journal(), beforeLast).empty());
 }
 
+TEST_F(JournalTest, TheFilthTheBoltTheBombAndTheHandAreTold) {
+  // The filth in column 4 spreads up onto the door above it, and its acid
+  // burns one of the only two counts above 0.
+  game.columns[3].squares[kBottom] = Enc::OozingFilth;
+  game.stats[Stat::Suns] = 0;
+  game.stats[Stat::Torches] = 1;
+  Meet(3);
+  std::vector<std::string> j = Journal();
+  EXPECT_TRUE(Has(j, "  Met the Oozing Filth in column 4."));
+  EXPECT_TRUE(Has(j, "  The Oozing Filth spread to column 4, row 6."));
+  EXPECT_TRUE(HasStarting(j, "  The filth's acid burned 1 Torch (now 0).") ||
+              HasStarting(j, "  The filth's acid burned 1 Health (now "));
+
+  // A bolt on column 6, a bomb on column 7's bottom, a hand on a chest.
+  game.stats[Stat::Lightning] = 1;
+  game.stats[Stat::Bombs] = 1;
+  game.stats[Stat::Hands] = 1;
+  game.columns[0].squares[2] = Enc::Chest;
+  Play([] { return StatClick(Stat::Lightning); });
+  Play([] { return BoardClick(5, 0); });
+  Play([] { return StatClick(Stat::Bombs); });
+  Play([] { return BoardClick(6, kBottom); });
+  Play([] { return StatClick(Stat::Hands); });
+  Play([] { return BoardClick(0, 2); });
+  j = Journal();
+  EXPECT_TRUE(Has(j, "  Lightning struck column 6."));
+  EXPECT_TRUE(Has(j, "  Lightning bolts -1 (now 0)."));
+  EXPECT_TRUE(Has(j, "  A bomb fell on column 7, row 7."));
+  // Bombs always hit the square they fall on, a door here.
+  EXPECT_TRUE(Has(j, "  It hit the Door in column 7, row 7."));
+  EXPECT_TRUE(Has(j, "  A Hand reached for column 1, row 3."));
+  EXPECT_TRUE(Has(j, "  Met the Chest in column 1, row 3 from afar."));
+  EXPECT_TRUE(Has(j, "  Hands -1 (now 0)."));
+}
+
 TEST_F(JournalTest, ARefusedMeetingLeavesNoLines) {
   game.stats[Stat::Keys] = 0;
   const std::vector<std::string> before = Journal();

@@ -172,7 +172,11 @@ void MonsterMoved(int32_t kind, int, int, int toCol, int toRow) {
   }
 }
 
-void FilthSpread(int col, int row) { Add("The Oozing Filth spread to " + SquareAt(col, row, Enc::OozingFilth) + "."); }
+void FilthSpread(int col, int row) {
+  const std::string where = IsHidden(col, row) ? "a square hidden by a Hypno Eye in column " + std::to_string(col + 1)
+                                               : Place(col, row);
+  Add("The Oozing Filth spread to " + where + ".");
+}
 
 void Stolen(int32_t stat, int32_t amount, int byAcid) {
   if (!moveOpen) return;
