@@ -25,8 +25,8 @@ void MeasurePresents(SDL_Window* window, SDL_Surface* surface, int count) {
       SDL_FillRect(surface, nullptr, colours[i % 2]);
       SDL_UpdateWindowSurface(window);
     }
-    const double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) /
-                           static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds =
+        static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
     means.push_back(seconds * 1e6 / count);
   }
   std::sort(means.begin(), means.end());

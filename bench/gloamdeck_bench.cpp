@@ -8,17 +8,17 @@
 #include <string>
 
 #include "autoplayer/autoplayer.h"
+#include "platform/headless/headless.h"
 #include "play/board_view.h"
 #include "play/main_loop.h"
-#include "rules/prefs.h"
 #include "play/presentation.h"
-#include "view/screen.h"
-#include "platform/headless/headless.h"
 #include "rules/feedback.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "rules/random.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ void BM_WholeScenario(benchmark::State& state) {
     won += ruleState.scenarioOver ? 1 : 0;
   }
   state.SetLabel(kScenarioTable[state.range(0)].name);
-  state.counters["scenarios/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                     benchmark::Counter::kIsRate);
+  state.counters["scenarios/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["moves/s"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["won"] = benchmark::Counter(static_cast<double>(won) / state.iterations());
   UsePlayScreen();

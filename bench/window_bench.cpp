@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
+#include "platform/platform.h"
 #include "play/board_view.h"
 #include "play/effects.h"
 #include "play/main_loop.h"
-#include "platform/platform.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "scenarios/campaign.h"
@@ -25,8 +25,8 @@
 #include "view/screen.h"
 void DropBatch() { ResetScreenLock(); }
 #else
-#include "ui/play_state.h"
 #include "play/screen.h"
+#include "ui/play_state.h"
 void DropBatch() { play.lockDepth = 0; }
 #endif
 
@@ -118,8 +118,10 @@ int main(int argc, char** argv) {
   while (IsHidden(squareCol, squareRow)) squareCol = (squareCol + 1) % kBoardColumns;
   RedrawPlayScreen();
   if (!ScaleShownWhole()) {
-    std::fprintf(stderr, "window_bench: the display is smaller than the window at %dx: part of it is never drawn, "
-                 "and the figures flatter it\n", scale);
+    std::fprintf(stderr,
+                 "window_bench: the display is smaller than the window at %dx: part of it is never drawn, "
+                 "and the figures flatter it\n",
+                 scale);
   }
   benchmark::AddCustomContext("scale", std::to_string(scale) + "x");
   benchmark::Initialize(&argc, argv);

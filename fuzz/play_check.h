@@ -15,19 +15,19 @@
 
 #include "../fuzz/saved_files_check.h"
 #include "autoplayer/autoplayer.h"
-#include "play/board_view.h"
+#include "platform/headless/headless.h"
 #include "play/autoplay.h"
+#include "play/board_view.h"
 #include "play/main_loop.h"
 #include "play/mouse.h"
-#include "ui/play_state.h"
 #include "play/undo.h"
-#include "scenarios/upkeep.h"
-#include "view/buttons.h"
-#include "view/screen.h"
-#include "platform/headless/headless.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "save/saved_files.h"
+#include "scenarios/upkeep.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace play_check {
 
@@ -109,7 +109,8 @@ inline bool MoveByHand(uint8_t pick) {
   play.moveMade = false;
   play.messageShown = false;
   const int choice = pick % (kBoardColumns + 5);
-  play.moveMade = choice < kBoardColumns ? ClickSquare(choice, kBoardRows - 1) : ClickStat(kStats[choice - kBoardColumns]);
+  play.moveMade =
+      choice < kBoardColumns ? ClickSquare(choice, kBoardRows - 1) : ClickStat(kStats[choice - kBoardColumns]);
   if (play.moveMade) {
     RunUpkeep();
     RunAutoplayer();

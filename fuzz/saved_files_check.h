@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "play/main_loop.h"
-#include "ui/play_state.h"
 #include "rules/game_state.h"
 #include "save/saved_files.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
+#include "ui/play_state.h"
 
 namespace saved_files_check {
 

@@ -68,7 +68,8 @@ inline std::string CheckSavedAgain(const char* after) {
   const Bytes saved = EncodeStatisticsFrom(statistics);
   StatisticsRecord back{};
   if (!DecodeStatisticsInto(saved, back)) return std::string("the statistics saved after ") + after + " are refused";
-  if (EncodeStatisticsFrom(back) != saved) return std::string("the statistics saved after ") + after + " come back otherwise";
+  if (EncodeStatisticsFrom(back) != saved)
+    return std::string("the statistics saved after ") + after + " come back otherwise";
   return "";
 }
 

@@ -1,18 +1,19 @@
 // The autoplayer: ratings, column values, choosing, the loop and its cancel.
+#include "autoplayer/autoplayer.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "autoplayer/autoplayer.h"
+#include "platform/headless/headless.h"
 #include "play/autoplay.h"
 #include "play/main_loop.h"
-#include "platform/headless/headless.h"
-#include "ui/play_state.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
 #include "rules/columns.h"
+#include "rules/game_state.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -82,67 +83,197 @@ void Hero(int32_t keys, int32_t torches, int32_t health) {
 void Bottom(int32_t kind, int32_t above = E) { OpenColumn(3, {E, E, E, E, E, above, kind}); }
 
 const RatingCase kRatingCases[] = {
-    {"door with 8 keys, fairly easy alone", [] { Hero(8, 0, 5); Bottom(Enc::Door); },
+    {"door with 8 keys, fairly easy alone",
+     [] {
+       Hero(8, 0, 5);
+       Bottom(Enc::Door);
+     },
      -1, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
-    {"gold, fairly easy alone", [] { Hero(1, 1, 1); Bottom(Enc::Gold); },
+    {"gold, fairly easy alone",
+     [] {
+       Hero(1, 1, 1);
+       Bottom(Enc::Gold);
+     },
      6, Category::Good, true, kSwitchFairlyEasy, false},
-    {"door with 1 key, no obstacles", [] { Hero(1, 0, 5); Bottom(Enc::Door); },
+    {"door with 1 key, no obstacles",
+     [] {
+       Hero(1, 0, 5);
+       Bottom(Enc::Door);
+     },
      -9, Category::Obstacle, true, kSwitchGoodStuff | kSwitchFairlyEasy, false},
-    {"door with 1 key, obstacles", [] { Hero(1, 0, 5); Bottom(Enc::Door); },
+    {"door with 1 key, obstacles",
+     [] {
+       Hero(1, 0, 5);
+       Bottom(Enc::Door);
+     },
      -9, Category::Obstacle, true, kSwitchObstacles, true},
-    {"door without keys or lock-picking", [] { Hero(0, 0, 5); Bottom(Enc::Door); },
+    {"door without keys or lock-picking",
+     [] {
+       Hero(0, 0, 5);
+       Bottom(Enc::Door);
+     },
      -14, Category::Obstacle, false, kAllSwitches, false},
-    {"door with lock-picking 1", [] { Hero(0, 0, 5); game.skills[Skill::Lockpicking] = 1; Bottom(Enc::Door); },
+    {"door with lock-picking 1",
+     [] {
+       Hero(0, 0, 5);
+       game.skills[Skill::Lockpicking] = 1;
+       Bottom(Enc::Door);
+     },
      -9, Category::Obstacle, true, kSwitchObstacles, true},
-    {"trap at health 60", [] { Hero(1, 1, 60); Bottom(Enc::Trap); },
+    {"trap at health 60",
+     [] {
+       Hero(1, 1, 60);
+       Bottom(Enc::Trap);
+     },
      -10, Category::Obstacle, true, kSwitchFairlyEasy, false},
-    {"trap at health 61", [] { Hero(1, 1, 61); Bottom(Enc::Trap); },
+    {"trap at health 61",
+     [] {
+       Hero(1, 1, 61);
+       Bottom(Enc::Trap);
+     },
      -2, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
-    {"gold under magic sight, good stuff alone", [] { Hero(1, 1, 1); game.powers[Power::MagicSight] = 3; Bottom(Enc::Gold); },
+    {"gold under magic sight, good stuff alone",
+     [] {
+       Hero(1, 1, 1);
+       game.powers[Power::MagicSight] = 3;
+       Bottom(Enc::Gold);
+     },
      6, Category::Good, true, kSwitchGoodStuff, false},
-    {"gold under magic sight, fairly easy too", [] { Hero(1, 1, 1); game.powers[Power::MagicSight] = 3; Bottom(Enc::Gold); },
+    {"gold under magic sight, fairly easy too",
+     [] {
+       Hero(1, 1, 1);
+       game.powers[Power::MagicSight] = 3;
+       Bottom(Enc::Gold);
+     },
      6, Category::Good, true, kSwitchGoodStuff | kSwitchFairlyEasy, true},
-    {"below a visible hypno eye", [] { Hero(1, 1, 99); Bottom(Enc::Gold, Enc::HypnoEye); },
+    {"below a visible hypno eye",
+     [] {
+       Hero(1, 1, 99);
+       Bottom(Enc::Gold, Enc::HypnoEye);
+     },
      -100, Category::Never, false, kAllSwitches, false},
-    {"below a hypno eye under magic sight", [] { Hero(1, 1, 99); game.powers[Power::MagicSight] = 3; Bottom(Enc::Gold, Enc::HypnoEye); },
+    {"below a hypno eye under magic sight",
+     [] {
+       Hero(1, 1, 99);
+       game.powers[Power::MagicSight] = 3;
+       Bottom(Enc::Gold, Enc::HypnoEye);
+     },
      6, Category::Good, true, kSwitchGoodStuff | kSwitchFairlyEasy, true},
-    {"backpack, well equipped", [] { Hero(8, 8, 1); Bottom(Enc::Backpack); },
+    {"backpack, well equipped",
+     [] {
+       Hero(8, 8, 1);
+       Bottom(Enc::Backpack);
+     },
      4, Category::Good, true, kSwitchGoodStuff, true},
-    {"locked chest without keys", [] { Hero(0, 0, 5); Bottom(Enc::LockedChest); },
+    {"locked chest without keys",
+     [] {
+       Hero(0, 0, 5);
+       Bottom(Enc::LockedChest);
+     },
      -10, Category::Obstacle, false, kAllSwitches, false},
-    {"cave with one torch", [] { Hero(0, 1, 5); Bottom(Enc::Cave); },
+    {"cave with one torch",
+     [] {
+       Hero(0, 1, 5);
+       Bottom(Enc::Cave);
+     },
      -9, Category::Obstacle, false, kAllSwitches, false},
-    {"skeleton at health 0", [] { Hero(0, 0, 0); Bottom(Enc::Skeleton); },
+    {"skeleton at health 0",
+     [] {
+       Hero(0, 0, 0);
+       Bottom(Enc::Skeleton);
+     },
      -15, Category::Obstacle, false, kAllSwitches, false},
-    {"skeleton at health 19", [] { Hero(0, 0, 19); Bottom(Enc::Skeleton); },
+    {"skeleton at health 19",
+     [] {
+       Hero(0, 0, 19);
+       Bottom(Enc::Skeleton);
+     },
      -2, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
-    {"cornered ghost, health above its worst", [] { Hero(0, 0, 7); Bottom(Enc::Ghost, Enc::Door); },
+    {"cornered ghost, health above its worst",
+     [] {
+       Hero(0, 0, 7);
+       Bottom(Enc::Ghost, Enc::Door);
+     },
      -2, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
-    {"cornered ghost at health 0", [] { Hero(1, 0, 0); Bottom(Enc::Ghost, Enc::Door); },
+    {"cornered ghost at health 0",
+     [] {
+       Hero(1, 0, 0);
+       Bottom(Enc::Ghost, Enc::Door);
+     },
      -10, Category::Grief, false, kAllSwitches, false},
-    {"ghost with somewhere to flee", [] { Hero(0, 0, 5); Bottom(Enc::Ghost, Enc::Gold); },
+    {"ghost with somewhere to flee",
+     [] {
+       Hero(0, 0, 5);
+       Bottom(Enc::Ghost, Enc::Gold);
+     },
      -20, Category::Grief, true, kSwitchGrief, true},
-    {"thief with nothing to steal", [] { Hero(0, 0, 0); Bottom(Enc::Thief); },
+    {"thief with nothing to steal",
+     [] {
+       Hero(0, 0, 0);
+       Bottom(Enc::Thief);
+     },
      -20, Category::Grief, false, kAllSwitches, false},
-    {"thief at the bottom under stasis", [] { Hero(0, 0, 0); game.powers[Power::Stasis] = 2; Bottom(Enc::Thief); },
+    {"thief at the bottom under stasis",
+     [] {
+       Hero(0, 0, 0);
+       game.powers[Power::Stasis] = 2;
+       Bottom(Enc::Thief);
+     },
      18, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
-    {"oozing filth at health 0", [] { Hero(1, 1, 0); Bottom(Enc::OozingFilth); },
+    {"oozing filth at health 0",
+     [] {
+       Hero(1, 1, 0);
+       Bottom(Enc::OozingFilth);
+     },
      -22, Category::Grief, false, kAllSwitches, false},
-    {"demon under stasis", [] { Hero(1, 1, 70); game.powers[Power::Stasis] = 2; Bottom(Enc::Demon); },
+    {"demon under stasis",
+     [] {
+       Hero(1, 1, 70);
+       game.powers[Power::Stasis] = 2;
+       Bottom(Enc::Demon);
+     },
      15, Category::FairlyEasy, false, kAllSwitches, false},
-    {"locked chest with 2 keys", [] { Hero(2, 0, 5); Bottom(Enc::LockedChest); },
+    {"locked chest with 2 keys",
+     [] {
+       Hero(2, 0, 5);
+       Bottom(Enc::LockedChest);
+     },
      8, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
-    {"double door with 1 key", [] { Hero(1, 0, 5); Bottom(Enc::DoubleDoor); },
+    {"double door with 1 key",
+     [] {
+       Hero(1, 0, 5);
+       Bottom(Enc::DoubleDoor);
+     },
      -15, Category::Obstacle, false, kAllSwitches, false},
-    {"flower under magic sight", [] { Hero(1, 1, 5); game.powers[Power::MagicSight] = 3; Bottom(Enc::Flower); },
+    {"flower under magic sight",
+     [] {
+       Hero(1, 1, 5);
+       game.powers[Power::MagicSight] = 3;
+       Bottom(Enc::Flower);
+     },
      0, Category::Obstacle, true, kSwitchObstacles, true},
-    {"ghost under stasis, health above its worst", [] { Hero(0, 0, 7); game.powers[Power::Stasis] = 2; Bottom(Enc::Ghost, Enc::Gold); },
+    {"ghost under stasis, health above its worst",
+     [] {
+       Hero(0, 0, 7);
+       game.powers[Power::Stasis] = 2;
+       Bottom(Enc::Ghost, Enc::Gold);
+     },
      12, Category::FairlyEasy, true, kSwitchFairlyEasy, true},
-    {"ghost under stasis, health at its worst", [] { Hero(0, 0, 6); game.powers[Power::Stasis] = 2; Bottom(Enc::Ghost, Enc::Gold); },
+    {"ghost under stasis, health at its worst",
+     [] {
+       Hero(0, 0, 6);
+       game.powers[Power::Stasis] = 2;
+       Bottom(Enc::Ghost, Enc::Gold);
+     },
      -2, Category::Obstacle, true, kSwitchObstacles, true},
-    {"demon at health 0 with somewhere to land", [] { Hero(1, 1, 0); Bottom(Enc::Demon); },
+    {"demon at health 0 with somewhere to land",
+     [] {
+       Hero(1, 1, 0);
+       Bottom(Enc::Demon);
+     },
      -22, Category::Grief, true, kSwitchGrief, true},
-    {"demon at health 0 with nowhere to land", [] {
+    {"demon at health 0 with nowhere to land",
+     [] {
        Hero(1, 1, 0);
        OpenColumn(3, {Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Demon});
      },
@@ -292,10 +423,12 @@ TEST_F(AutoplayerTest, WorstHitOfEveryMonsterRow) {
 }
 
 TEST_F(AutoplayerTest, ReduceDamageRoundsHalvesToEven) {
-  struct Case { int32_t amount, toughness, deflection, expected; };
+  struct Case {
+    int32_t amount, toughness, deflection, expected;
+  };
   const Case cases[] = {
-      {60, 0, 0, 60}, {60, 0, 2, 20}, {17, 5, 0, 16}, {18, 5, 0, 18},
-      {10, 15, 0, 8}, {10, 25, 0, 8}, {1, 5, 0, 0}, {2, 15, 0, 0}, {4, 0, 1, 1}, {1, 0, 1, 0},
+      {60, 0, 0, 60}, {60, 0, 2, 20}, {17, 5, 0, 16}, {18, 5, 0, 18}, {10, 15, 0, 8},
+      {10, 25, 0, 8}, {1, 5, 0, 0},   {2, 15, 0, 0},  {4, 0, 1, 1},   {1, 0, 1, 0},
   };
   for (const Case& c : cases) {
     game.skills[Skill::Toughness] = c.toughness;
@@ -344,12 +477,14 @@ TEST_F(AutoplayerTest, GhostCorneredCountsClosedAndCoveredNeighbours) {
 }
 
 TEST_F(AutoplayerTest, NoOpenItemsIgnoresSquaresPastTheEnd) {
-  for (int col = 0; col < 7; ++col) OpenColumn(col, {Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door});
+  for (int col = 0; col < 7; ++col)
+    OpenColumn(col, {Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door, Enc::Door});
   EXPECT_TRUE(NoOpenItems());
   game.columns[5].squares[2] = Enc::Gold;
   EXPECT_FALSE(NoOpenItems());
   // The same Gold past the end of its column is no place to land.
-  SetColumn(5, Loc::Treasury, 19, {Enc::Door, Enc::Door, Enc::Gold, Enc::Door, Enc::Door, Enc::Door, Enc::TheEnd}, false);
+  SetColumn(5, Loc::Treasury, 19, {Enc::Door, Enc::Door, Enc::Gold, Enc::Door, Enc::Door, Enc::Door, Enc::TheEnd},
+            false);
   EXPECT_TRUE(NoOpenItems());
 }
 

@@ -1,12 +1,13 @@
+#include "scenarios/board_building.h"
+
 #include <algorithm>
 #include <vector>
 
-#include "ui/play_state.h"
 #include "rules/columns.h"
 #include "rules/game_state.h"
-#include "scenarios/board_building.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 using BoardBuildingTest = GameTest;
 
@@ -69,8 +70,7 @@ TEST_F(BoardBuildingTest, BuildScenarioDealsLocationsByTheSlotPermutation) {
   BuildScenario(2);  // Ruins: Ruins, Ruins, Hideout, Ruins, *Portal*, Ruins, Ruins
   EXPECT_EQ(game.scenarioIndex, 2);
   EXPECT_FALSE(ruleState.scenarioOver);
-  const int32_t expected[7] = {Loc::Ruins, Loc::Ruins, Loc::Ruins, Loc::Hideout,
-                               Loc::Ruins, Loc::Portal, Loc::Ruins};
+  const int32_t expected[7] = {Loc::Ruins, Loc::Ruins, Loc::Ruins, Loc::Hideout, Loc::Ruins, Loc::Portal, Loc::Ruins};
   for (int col = 0; col < 7; ++col) EXPECT_EQ(game.columns[col].location, expected[col]) << col;
 }
 
@@ -79,8 +79,7 @@ TEST_F(BoardBuildingTest, BuiltBoardsHoldTheScenariosLocationsAndOnlyWeightedDra
   for (int32_t scenario = 0; scenario < kScenarioCount; ++scenario) {
     for (int build = 0; build < 2; ++build) {
       BuildScenario(scenario);
-      std::vector<int32_t> dealt, wanted(kScenarioTable[scenario].locations,
-                                         kScenarioTable[scenario].locations + 7);
+      std::vector<int32_t> dealt, wanted(kScenarioTable[scenario].locations, kScenarioTable[scenario].locations + 7);
       for (int col = 0; col < 7; ++col) {
         const Column& c = game.columns[col];
         dealt.push_back(c.location);

@@ -1,27 +1,28 @@
+#include "play/board_view.h"
+
 #include <string>
 #include <vector>
 
-#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
-#include "play/board_view.h"
-#include "view/buttons.h"
-#include "play/effects.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "platform/headless/headless.h"
+#include "play/effects.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
-constexpr uint32_t kEasyGround = 0xFF103010;  // Tiles::DungeonFloor, the Easy location's background
-constexpr uint32_t kGoldMark = 0xFFD0A000;    // Tiles::Gold
-constexpr uint32_t kEyeMark = 0xFF8000FF;     // Tiles::HypnoEye
-constexpr uint32_t kEmptyMark = 0xFF202020;   // Tiles::Empty
-constexpr uint32_t kBlockedMark = 0xFF404040; // Tiles::Blocked
+constexpr uint32_t kEasyGround = 0xFF103010;   // Tiles::DungeonFloor, the Easy location's background
+constexpr uint32_t kGoldMark = 0xFFD0A000;     // Tiles::Gold
+constexpr uint32_t kEyeMark = 0xFF8000FF;      // Tiles::HypnoEye
+constexpr uint32_t kEmptyMark = 0xFF202020;    // Tiles::Empty
+constexpr uint32_t kBlockedMark = 0xFF404040;  // Tiles::Blocked
 
 // A board of seven Easy columns of Gold, single scenario, with painted tiles
 // so every layer can be told apart.
@@ -223,7 +224,7 @@ TEST_F(BoardViewTest, BeamEndsUpToFifteenPixelsAsideWithHalvesToEven) {
   EXPECT_EQ(Pixel(x0 - 14 - 1, 263), kBeam);
   EXPECT_EQ(Pixel(x0 - 14 - 2, 263), kEasyGround);
   QueueRolls({{30, 30}});  // 14.5 goes to 14
-  RedrawBoard();  // the beam's far side lies in the next column
+  RedrawBoard();           // the beam's far side lies in the next column
   EXPECT_EQ(Pixel(x0 + 14 + 1, 263), kBeam);
   EXPECT_EQ(Pixel(x0 + 14 + 2, 263), kEasyGround);
 }

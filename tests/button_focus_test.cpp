@@ -1,13 +1,14 @@
 // The keyboard focus over a screen's buttons, on three buttons of its own.
+#include "view/button_focus.h"
+
 #include <string>
 #include <vector>
 
 #include "pixel_probe.h"
 #include "platform/platform.h"
-#include "view/button_focus.h"
+#include "test_support.h"
 #include "view/buttons.h"
 #include "view/screen.h"
-#include "test_support.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "view/buttons.h"
+
 #include <string>
 
 #include "pixel_probe.h"
@@ -9,9 +11,8 @@
 #include "screens/scores.h"
 #include "screens/select_game.h"
 #include "screens/trading.h"
-#include "view/buttons.h"
-#include "view/screen.h"
 #include "test_support.h"
+#include "view/screen.h"
 
 namespace {
 

@@ -1,20 +1,21 @@
+#include "scenarios/campaign.h"
+
 #include <cstring>
 #include <string>
 
 #include "pixel_probe.h"
-#include "play/mouse.h"
-#include "view/buttons.h"
-#include "play/main_loop.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
+#include "play/mouse.h"
 #include "rules/game_state.h"
-#include "scenarios/upkeep.h"
-#include "scenarios/campaign.h"
 #include "scenarios/tables.h"
+#include "scenarios/upkeep.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 using CampaignTest = GameTest;
 

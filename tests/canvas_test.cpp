@@ -1,4 +1,6 @@
 // Drawing primitives, read back pixel by pixel.
+#include "platform/canvas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
 #include "platform/font8x8.h"
 #include "platform/headless/headless.h"
 #include "test_support.h"
@@ -72,7 +73,9 @@ TEST_F(CanvasTest, EveryPrimitiveStaysInsideTheClip) {
       [] { DrawLine(0, 0, 60, 50, kInk); },
       [] { DrawCircle(30, 30, 14, kInk); },
       [] { DrawText("WWWWWW", 0, 16, kInk); },
-      [] { for (int x = 0; x < 60; ++x) PutPixel(x, 25, kInk); },
+      [] {
+        for (int x = 0; x < 60; ++x) PutPixel(x, 25, kInk);
+      },
       [&] { Blit(tile, 5, 5, BlitWay::Opaque); },
       [&] { Blit(tile, 5, 5, BlitWay::Keyed); },
       [&] { Blit(tile, 5, 5, BlitWay::Blended, 255); },
@@ -249,11 +252,19 @@ TEST(FontTest, AccentedLettersAreTheirBaseLettersUnderTheirMarks) {
     char base;
   };
   const Accented table[] = {
-      {"\xe0\xe1\xe2\xe3\xe4", 'a'}, {"\xe8\xe9\xea\xeb", 'e'}, {"\xec\xed\xee\xef", 'i'},
-      {"\xf2\xf3\xf4\xf5\xf6", 'o'},     {"\xf9\xfa\xfb\xfc", 'u'}, {"\xf1", 'n'},
-      {"\xfd\xff", 'y'},                  {"\xc0\xc1\xc2\xc3\xc4", 'A'}, {"\xc8\xc9\xca\xcb", 'E'},
-      {"\xcc\xcd\xce\xcf", 'I'},          {"\xd9\xda\xdb\xdc", 'U'},
-      {"\xd1", 'N'},                        {"\xdd", 'Y'},
+      {"\xe0\xe1\xe2\xe3\xe4", 'a'},
+      {"\xe8\xe9\xea\xeb", 'e'},
+      {"\xec\xed\xee\xef", 'i'},
+      {"\xf2\xf3\xf4\xf5\xf6", 'o'},
+      {"\xf9\xfa\xfb\xfc", 'u'},
+      {"\xf1", 'n'},
+      {"\xfd\xff", 'y'},
+      {"\xc0\xc1\xc2\xc3\xc4", 'A'},
+      {"\xc8\xc9\xca\xcb", 'E'},
+      {"\xcc\xcd\xce\xcf", 'I'},
+      {"\xd9\xda\xdb\xdc", 'U'},
+      {"\xd1", 'N'},
+      {"\xdd", 'Y'},
   };
   for (const Accented& a : table) {
     const uint8_t* base = GlyphOf(static_cast<unsigned char>(a.base));
@@ -317,8 +328,14 @@ TEST(ImageTest, MakeImageIsTransparentAndGetPixelOffScreenIsZero) {
 std::vector<uint8_t> BmpFile(int width, int height, int depth, int compression, const std::vector<uint8_t>& extra,
                              const std::vector<uint8_t>& rows, int paletteCount = 0) {
   std::vector<uint8_t> bytes;
-  auto put16 = [&](int v) { bytes.push_back(v & 0xFF); bytes.push_back((v >> 8) & 0xFF); };
-  auto put32 = [&](int v) { put16(v & 0xFFFF); put16((v >> 16) & 0xFFFF); };
+  auto put16 = [&](int v) {
+    bytes.push_back(v & 0xFF);
+    bytes.push_back((v >> 8) & 0xFF);
+  };
+  auto put32 = [&](int v) {
+    put16(v & 0xFFFF);
+    put16((v >> 16) & 0xFFFF);
+  };
   const int pixelsAt = 54 + static_cast<int>(extra.size());
   bytes.push_back('B');
   bytes.push_back('M');
@@ -368,17 +385,31 @@ TEST(LoadBmpTest, ReadsTheKindsOfBmpAPaintProgramWrites) {
     std::vector<uint32_t> pixels;  // top row first; none when the file is refused
   };
   const Case cases[] = {
-      {"8-bit palette, bottom row first", BmpFile(2, 2, 8, 0, magentaAndInk, {1, 0, 0, 0, 0, 1, 0, 0}, 2), 2, 2,
+      {"8-bit palette, bottom row first",
+       BmpFile(2, 2, 8, 0, magentaAndInk, {1, 0, 0, 0, 0, 1, 0, 0}, 2),
+       2,
+       2,
        {kTransparent, 0xFF102030, 0xFF102030, kTransparent}},
-      {"1-bit palette", BmpFile(3, 1, 1, 0, magentaAndInk, {0xA0, 0, 0, 0}, 2), 3, 1,
+      {"1-bit palette",
+       BmpFile(3, 1, 1, 0, magentaAndInk, {0xA0, 0, 0, 0}, 2),
+       3,
+       1,
        {0xFF102030, kTransparent, 0xFF102030}},
-      {"4-bit palette, full 16 entries", BmpFile(2, 1, 4, 0, [&] {
-         std::vector<uint8_t> p(64, 0);
-         std::copy(magentaAndInk.begin(), magentaAndInk.end(), p.begin());
-         return p;
-       }(), {0x10, 0, 0, 0}), 2, 1, {0xFF102030, kTransparent}},
-      {"32-bit, top row first, the fourth byte ignored", BmpFile(2, -2, 32, 0, {},
-       {0x30, 0x20, 0x10, 0x00, 0xFF, 0x00, 0xFF, 0x7F, 1, 2, 3, 4, 5, 6, 7, 8}), 2, 2,
+      {"4-bit palette, full 16 entries",
+       BmpFile(2, 1, 4, 0,
+               [&] {
+                 std::vector<uint8_t> p(64, 0);
+                 std::copy(magentaAndInk.begin(), magentaAndInk.end(), p.begin());
+                 return p;
+               }(),
+               {0x10, 0, 0, 0}),
+       2,
+       1,
+       {0xFF102030, kTransparent}},
+      {"32-bit, top row first, the fourth byte ignored",
+       BmpFile(2, -2, 32, 0, {}, {0x30, 0x20, 0x10, 0x00, 0xFF, 0x00, 0xFF, 0x7F, 1, 2, 3, 4, 5, 6, 7, 8}),
+       2,
+       2,
        {0xFF102030, kTransparent, 0xFF030201, 0xFF070605}},
       {"32-bit bit fields", BmpFile(1, 1, 32, 3, rgbaMasks, {0xFF, 0x30, 0x20, 0x10}), 1, 1, {0xFF102030}},
       {"rows cut short", BmpFile(2, 2, 24, 0, {}, {1, 2, 3, 4, 5, 6, 0, 0}), 0, 0, {}},
@@ -386,11 +417,15 @@ TEST(LoadBmpTest, ReadsTheKindsOfBmpAPaintProgramWrites) {
       {"run-length compressed", BmpFile(2, 1, 8, 1, magentaAndInk, {2, 1, 0, 1}, 2), 0, 0, {}},
       {"16 bits a pixel", BmpFile(2, 1, 16, 0, {}, {0, 0, 0, 0}), 0, 0, {}},
       {"no width", BmpFile(0, 1, 24, 0, {}, {0, 0, 0, 0}), 0, 0, {}},
-      {"a header cut short", [] {
+      {"a header cut short",
+       [] {
          std::vector<uint8_t> f = BmpFile(1, 1, 24, 0, {}, {0, 0, 0, 0});
          f.resize(40);
          return f;
-       }(), 0, 0, {}},
+       }(),
+       0,
+       0,
+       {}},
   };
   const std::string path = testing::TempDir() + "canvas_test_kinds.bmp";
   for (const Case& c : cases) {
@@ -435,10 +470,8 @@ TEST_F(CanvasTest, LoadBmpOntoScreenDrawsWhatBlitDrawsOfTheLoadedPicture) {
     bool clipped;  // to (11, 21)-(12, 23)
   };
   const Case cases[] = {
-      {"bottom row first", bottomUp, 10, 20, false},
-      {"top row first", topDown, 10, 20, false},
-      {"off the top left", bottomUp, -2, -1, false},
-      {"off the bottom right", bottomUp, 405, 486, false},
+      {"bottom row first", bottomUp, 10, 20, false}, {"top row first", topDown, 10, 20, false},
+      {"off the top left", bottomUp, -2, -1, false}, {"off the bottom right", bottomUp, 405, 486, false},
       {"in a clip", bottomUp, 10, 20, true},
   };
   std::vector<CanvasRect> blitted, drawn;
@@ -503,24 +536,32 @@ TEST_F(CanvasTest, DrawingRecordsTheCellsItChanged) {
       {"text, on the cells it covers", [] { DrawText("ab", 16, 178, kInk); }, {{16, 176, 16, 16}}},
       {"a pixel in the corner", [] { PutPixel(407, 487, kInk); }, {{400, 480, 8, 8}}},
       {"the whole screen, cut at its edges", [] { FillScreen(kInk); }, {{0, 0, kScreenWidth, kScreenHeight}}},
-      {"two squares apart", [] {
+      {"two squares apart",
+       [] {
          FillRect(8, 40, 39, 71, kInk);
          FillRect(200, 40, 231, 71, kInk);
-       }, {{8, 40, 32, 32}, {200, 40, 32, 32}}},
-      {"touching squares make one", [] {
+       },
+       {{8, 40, 32, 32}, {200, 40, 32, 32}}},
+      {"touching squares make one",
+       [] {
          FillRect(8, 40, 39, 71, kInk);
          FillRect(40, 40, 71, 71, kInk);
-       }, {{8, 40, 64, 32}}},
-      {"only what the clip lets through", [] {
+       },
+       {{8, 40, 64, 32}}},
+      {"only what the clip lets through",
+       [] {
          SetClip(0, 0, 15, 15);
          DrawLine(0, 0, 100, 100, kInk);
          ClearClip();
-       }, {{0, 0, 16, 16}}},
-      {"drawn wholly outside the clip", [] {
+       },
+       {{0, 0, 16, 16}}},
+      {"drawn wholly outside the clip",
+       [] {
          SetClip(0, 0, 15, 15);
          FillRect(100, 100, 120, 120, kInk);
          ClearClip();
-       }, {}},
+       },
+       {}},
   };
   std::vector<CanvasRect> got;
   for (const Case& c : cases) {

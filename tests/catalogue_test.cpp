@@ -1,9 +1,10 @@
 // The catalogue: monster rows, damage dice and the Gold tile.
+#include "rules/catalogue.h"
+
 #include <cstring>
 #include <utility>
 #include <vector>
 
-#include "rules/catalogue.h"
 #include "rules/random.h"
 #include "rules/tile_numbers.h"
 #include "test_support.h"
@@ -47,7 +48,7 @@ TEST_F(CatalogueTest, HypnoEyeAddsTwoToItsDice) {
 }
 
 TEST_F(CatalogueTest, OnlyFightingKindsHaveAMonsterRow) {
-  const int32_t fighters[] = {Enc::Skeleton, Enc::Trap,  Enc::Ghost,   Enc::OozingFilth,
+  const int32_t fighters[] = {Enc::Skeleton,     Enc::Trap,  Enc::Ghost,   Enc::OozingFilth,
                               Enc::SkeletonKing, Enc::Demon, Enc::HypnoEye};
   for (int32_t kind = 0; kind < kEncounterCount; ++kind) {
     SCOPED_TRACE(kEncounterDefs[kind].name);
@@ -79,10 +80,9 @@ TEST_F(CatalogueTest, GoldTileFollowsTheScenario) {
 // game keeps for itself stay where the strips' layout puts them.
 TEST_F(CatalogueTest, TheGamesOwnTilesKeepTheirNumbers) {
   const std::pair<int, int> kNumbers[] = {
-      {Tiles::Highlight, 47},   {Tiles::Texture, 53},         {Tiles::Blocked, 58},
-      {Tiles::IconBacking, 70}, {Tiles::BlastMark, 33},       {Tiles::FilthFlash, 76},
-      {Tiles::ShieldFlash, 77}, {Tiles::GoldForTraining, 74}, {Tiles::GoldForBoth, 75},
-      {Tiles::GoldForTrading, 68}, {Tiles::DawnLeft, 83},     {Tiles::DayLeft, 85},
+      {Tiles::Highlight, 47},   {Tiles::Texture, 53},        {Tiles::Blocked, 58},     {Tiles::IconBacking, 70},
+      {Tiles::BlastMark, 33},   {Tiles::FilthFlash, 76},     {Tiles::ShieldFlash, 77}, {Tiles::GoldForTraining, 74},
+      {Tiles::GoldForBoth, 75}, {Tiles::GoldForTrading, 68}, {Tiles::DawnLeft, 83},    {Tiles::DayLeft, 85},
       {Tiles::DuskLeft, 87},    {Tiles::NightLeft, 97},
   };
   for (const auto& [name, number] : kNumbers) EXPECT_EQ(name, number);

@@ -1,5 +1,7 @@
 // The command line: what each argument list prints, where, and the code
 // the program ends with.
+#include "play/command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "build_info.h"
-#include "play/command_line.h"
 
 namespace {
 

@@ -1,24 +1,25 @@
+#include "play/effects.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
-#include "play/effects.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 
-constexpr uint32_t kGround = 0xFF103010;     // Tiles::DungeonFloor
-constexpr uint32_t kSkeletonMark = 0xFFC0C0B0; // Tiles::Skeleton
-constexpr uint32_t kEmptyMark = 0xFF202020;  // Tiles::Empty
-constexpr uint32_t kOverlay = 0xFFFF8000;    // Tiles::Bomb
+constexpr uint32_t kGround = 0xFF103010;        // Tiles::DungeonFloor
+constexpr uint32_t kSkeletonMark = 0xFFC0C0B0;  // Tiles::Skeleton
+constexpr uint32_t kEmptyMark = 0xFF202020;     // Tiles::Empty
+constexpr uint32_t kOverlay = 0xFFFF8000;       // Tiles::Bomb
 
 class EffectsTest : public PaintedTilesTest<> {
  protected:
@@ -37,8 +38,8 @@ class EffectsTest : public PaintedTilesTest<> {
 struct EffectCase {
   const char* name;
   std::function<void()> run;
-  int frames;   // steps presented
-  int normalMs; // total pause at normal speed
+  int frames;    // steps presented
+  int normalMs;  // total pause at normal speed
 };
 
 TEST_F(EffectsTest, EveryEffectDrawsAllItsStepsWithItsPauses) {

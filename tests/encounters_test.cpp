@@ -1,19 +1,20 @@
 // Meeting squares: every kind's rule on queued rolls, the refusals, the
 // locks, Toughness and Deflection, and what a met square becomes.
+#include "rules/encounters.h"
+
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "play/board_view.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
 #include "rules/catalogue.h"
-#include "rules/encounters.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -63,8 +64,15 @@ const RefusalCase kRefusals[] = {
     {"darkness, no torch", Enc::Darkness, 0, 0, 5, 0, {}, "1 Torch needed.", false},
     {"cave, one torch", Enc::Cave, 0, 1, 5, 0, {}, "2 Torches needed.", false},
     {"skeleton, health 0", Enc::Skeleton, 1, 1, 0, 0, {{6, 3}}, "Need health above 0.", false},
-    {"skeleton king, health -2", Enc::SkeletonKing, 1, 1, -2, 0, {{6, 1}, {6, 1}, {6, 1}},
-     "Need health above 0.", false},
+    {"skeleton king, health -2",
+     Enc::SkeletonKing,
+     1,
+     1,
+     -2,
+     0,
+     {{6, 1}, {6, 1}, {6, 1}},
+     "Need health above 0.",
+     false},
     {"hypno eye, health 0", Enc::HypnoEye, 1, 1, 0, 0, {{6, 2}, {6, 2}}, "Need health above 0.", false},
     {"cornered ghost, health 0", Enc::Ghost, 1, 1, 0, 0, {{100, 20}, {2, 1}}, "Need health above 0.", false},
     {"filth, health 0", Enc::OozingFilth, 1, 1, 0, 0, {{3, 1}}, "Need health above 0.", false},
@@ -111,9 +119,12 @@ const MeetCase kMeetings[] = {
     {"backpack, three torches", Enc::Backpack, {{100, 51}, {100, 50}}, {{Stat::Torches, 3}}},
     {"backpack, three keys", Enc::Backpack, {{100, 70}, {100, 100}}, {{Stat::Keys, 3}}},
     {"backpack, key and torch", Enc::Backpack, {{100, 71}}, {{Stat::Keys, 1}, {Stat::Torches, 1}}},
-    {"chest", Enc::Chest, {{10, 4}, {100, 80}, {7, 5}, {6, 3}},
+    {"chest",
+     Enc::Chest,
+     {{10, 4}, {100, 80}, {7, 5}, {6, 3}},
      {{Stat::Gold, 4}, {Stat::Keys, 1}, {Stat::Torches, 1}, {Stat::Bombs, 1}, {Stat::Health, 3}}},
-    {"locked chest with its key", Enc::LockedChest,
+    {"locked chest with its key",
+     Enc::LockedChest,
      {{100, 99}, {10, 2}, {10, 3}, {100, 60}, {100, 40}, {7, 2}, {6, 1}, {6, 2}, {6, 3}},
      {{Stat::Keys, -1}, {Stat::Gold, 5}, {Stat::Torches, 3}, {Stat::Lightning, 1}, {Stat::Health, 6}}},
     {"fruit", Enc::Fruit, {{6, 4}}, {{Stat::Health, 4}}},
@@ -414,10 +425,9 @@ TEST_F(EncountersTest, SkeletonKingLeavesGoldInPlace) {
 }
 
 TEST_F(EncountersTest, CaveOpensOntoItsContents) {
-  const int32_t contents[15] = {Enc::Skeleton, Enc::Skeleton,    Enc::Ghost,       Enc::Ghost,
-                                Enc::Chest,    Enc::Backpack,    Enc::Scroll,      Enc::Meat,
-                                Enc::Chest,    Enc::Empty,       Enc::SkeletonKing, Enc::OozingFilth,
-                                Enc::Demon,    Enc::LockedChest, Enc::Gold};
+  const int32_t contents[15] = {Enc::Skeleton,     Enc::Skeleton,    Enc::Ghost, Enc::Ghost,       Enc::Chest,
+                                Enc::Backpack,     Enc::Scroll,      Enc::Meat,  Enc::Chest,       Enc::Empty,
+                                Enc::SkeletonKing, Enc::OozingFilth, Enc::Demon, Enc::LockedChest, Enc::Gold};
   for (int32_t roll = 1; roll <= 15; ++roll) {
     SCOPED_TRACE(roll);
     StartCase();
@@ -511,9 +521,7 @@ TEST_F(EncountersTest, MasterThiefOnATotalOfOneTakesItThenIsRefused) {
 TEST_F(EncountersTest, MasterThiefStealsThreeTimes) {
   FillBoard(Enc::MasterThief);
   game.stats[Stat::Gold] = 10;
-  QueueRolls({{100, 50}, {9, 3}, {100, 50},
-              {100, 50}, {9, 3}, {100, 1},
-              {100, 50}, {9, 3}, {100, 50}});
+  QueueRolls({{100, 50}, {9, 3}, {100, 50}, {100, 50}, {9, 3}, {100, 1}, {100, 50}, {9, 3}, {100, 50}});
   EXPECT_EQ(MeetSquare(kCol, kBottom, 0), 1);
   EXPECT_EQ(game.stats[Stat::Gold], 6);
   ExpectAdvanced();

@@ -1,11 +1,12 @@
 // The rules report what happened; whoever listens, the game goes the same
 // way. The null presentation draws nothing and changes no roll.
+#include "rules/feedback.h"
+
 #include <cstring>
 
 #include "autoplayer/autoplayer.h"
-#include "play/presentation.h"
 #include "platform/headless/headless.h"
-#include "rules/feedback.h"
+#include "play/presentation.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "rules/random.h"
@@ -57,7 +58,7 @@ TEST_F(FeedbackTest, NullPresentationPlaysTheSameGamesAndDrawsNothing) {
 
 TEST_F(FeedbackTest, BeamRollDrawsOnlyForAColumnThatShowsAnEye) {
   FillColumns(Loc::Treasury, Enc::Empty, 0);
-  EXPECT_EQ(BeamRoll(2), 0);  // no eye: nothing asked of the queue
+  EXPECT_EQ(BeamRoll(2), 0);                   // no eye: nothing asked of the queue
   game.columns[2].squares[6] = Enc::HypnoEye;  // on the bottom row it is still drawn with its beam
   QueueRolls({{30, 17}});
   EXPECT_EQ(BeamRoll(2), 17);

@@ -1,13 +1,14 @@
 // The game record's small operations: rolls, stat and skill changes with
 // their highlight, powers, and the board lookups.
+#include "rules/game_state.h"
+
 #include <set>
 #include <vector>
 
 #include "pixel_probe.h"
-#include "play/board_view.h"
 #include "platform/canvas.h"
+#include "play/board_view.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
 #include "rules/random.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
@@ -197,8 +198,8 @@ struct PastEndCase {
 TEST_F(GameStateTest, PastTheEndFollowsTheColumnLength) {
   ASSERT_EQ(kLocationTable[Loc::Treasury].columnLength, 20);
   const PastEndCase cases[] = {
-      {0, 0, false}, {0, 6, false}, {13, 0, false}, {14, 0, true},
-      {19, 6, false}, {19, 5, true}, {19, 0, true}, {20, 6, true},
+      {0, 0, false},  {0, 6, false}, {13, 0, false}, {14, 0, true},
+      {19, 6, false}, {19, 5, true}, {19, 0, true},  {20, 6, true},
   };
   FillBoard(Enc::Empty);
   for (const PastEndCase& c : cases) {

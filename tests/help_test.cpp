@@ -1,18 +1,19 @@
 // The help screen, driven by scripted keys and clicks.
+#include "screens/help.h"
+
 #include <string>
 #include <vector>
 
 #include "build_info.h"
-#include "view/buttons.h"
-#include "play/mouse.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
+#include "pixel_probe.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/mouse.h"
 #include "rules/catalogue.h"
-#include "screens/help.h"
-#include "pixel_probe.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -188,10 +189,8 @@ TEST_F(HelpTest, TopicMenuCentresCaptionsHalvesToEven) {
     const char* caption;
     int x;
   };
-  const Row rows[kTopicCount] = {{"Basic", 26},  {"Keyboard", 14}, {"Encounters", 6},
-                                 {"Stats", 26},  {"Skills", 22},   {"Powers", 22},
-                                 {"Autoplayer", 6}, {"Get more", 14}, {"About", 26},
-                                 {"Numbers", 18}};
+  const Row rows[kTopicCount] = {{"Basic", 26},  {"Keyboard", 14},  {"Encounters", 6}, {"Stats", 26}, {"Skills", 22},
+                                 {"Powers", 22}, {"Autoplayer", 6}, {"Get more", 14},  {"About", 26}, {"Numbers", 18}};
   DrawTopicMenu(Topic::Skills);
   for (int r = 0; r < kTopicCount; ++r) {
     SCOPED_TRACE(rows[r].caption);

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "play/effects.h"
-#include "play/main_loop.h"
-#include "ui/play_state.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/effects.h"
+#include "play/main_loop.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "scenarios/tables.h"
-#include "view/screen.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // The journal: a scripted game's moves in words, built from the rules'
 // reports; a move taken back takes its lines with it, and the same move
 // again writes them again.
+#include "ui/journal.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -8,24 +10,23 @@
 
 #include "autoplayer/autoplayer.h"
 #include "build_info.h"
+#include "pixel_probe.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "play/autoplay.h"
-#include "ui/journal.h"
 #include "play/main_loop.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
 #include "play/targeting.h"
 #include "play/undo.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
-#include "scenarios/upkeep.h"
 #include "scenarios/tables.h"
+#include "scenarios/upkeep.h"
 #include "screens/journal.h"
-#include "view/screen.h"
-#include "pixel_probe.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -89,9 +90,9 @@ class JournalTest : public GameTest {
 TEST_F(JournalTest, AScriptedGameIsToldMoveByMove) {
   Play([] { return StatClick(Stat::Suns); });
   std::vector<std::string> j = Journal();
-  EXPECT_EQ(j, (std::vector<std::string>{"A new game begins on day 1.", "Day 1, move 1, by the player:",
-                                         "  Cast a Sun over the board.", "  Suns -1 (now 0).",
-                                         "  It found nothing to strike."}));
+  EXPECT_EQ(j, (std::vector<std::string>{"A new game begins on day 1.",
+                                         "Day 1, move 1, by the player:", "  Cast a Sun over the board.",
+                                         "  Suns -1 (now 0).", "  It found nothing to strike."}));
 
   // Health is the only count left, so the thief takes health.
   Meet(1);
@@ -145,8 +146,8 @@ TEST_F(JournalTest, AScriptedGameIsToldMoveByMove) {
   // Taken back: the lines of the move and of the autoplayer's go with it.
   TakeBackMove();
   EXPECT_EQ(Journal().size(), beforeLast);
-  EXPECT_EQ(Journal(), std::vector<std::string>(withAutoplayer.begin(), withAutoplayer.begin() +
-                                                                            static_cast<long>(beforeLast)));
+  EXPECT_EQ(Journal(),
+            std::vector<std::string>(withAutoplayer.begin(), withAutoplayer.begin() + static_cast<long>(beforeLast)));
   EXPECT_TRUE(ruleState.generator == luck);
   // The same move again tells the same story.
   Meet(3);
@@ -239,7 +240,8 @@ constexpr int kFirstRowY = 28, kLastRowY = 28 + 10 * 40, kTextLeft = 16;
 // line, line 2i + 1 heads move i and line 2i + 2 is its own.
 bool TopRowShows(int line) {
   if (line == 0) return ShowsText("First line.", kTextLeft, kFirstRowY, kYellow, kBlack);
-  const std::string text = line % 2 == 0 ? "  Line " + std::to_string((line - 2) / 2) + "." : "Day 1, move 1, by the player:";
+  const std::string text =
+      line % 2 == 0 ? "  Line " + std::to_string((line - 2) / 2) + "." : "Day 1, move 1, by the player:";
   return ShowsText(text, kTextLeft, kFirstRowY, line % 2 == 0 ? kForeground : kYellow, kBlack);
 }
 
@@ -286,8 +288,8 @@ TEST_F(JournalScreenTest, ALongLineRunsOnUnderItsFirstWord) {
   JournalHears::Message("A line that is far too long to fit on one row of the page, so it wraps.");
   JournalHears::MoveEnded();
   Run({});
-  EXPECT_TRUE(ShowsText("  A line that is far too long to fit on one row", kTextLeft, kLastRowY - 10, kForeground,
-                        kBlack));
+  EXPECT_TRUE(
+      ShowsText("  A line that is far too long to fit on one row", kTextLeft, kLastRowY - 10, kForeground, kBlack));
   EXPECT_TRUE(ShowsText("    of the page, so it wraps.", kTextLeft, kLastRowY, kForeground, kBlack));
 }
 

@@ -1,3 +1,5 @@
+#include "play/main_loop.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -6,21 +8,20 @@
 
 #include "build_info.h"
 #include "platform/canvas.h"
-#include "play/mouse.h"
-#include "view/buttons.h"
-#include "play/main_loop.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/mouse.h"
+#include "play/saving.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
-#include "play/saving.h"
 #include "save/saved_files.h"
 #include "scenarios/board_building.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
 
 namespace {
 

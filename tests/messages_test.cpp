@@ -1,16 +1,17 @@
+#include "ui/messages.h"
+
 #include <string>
 #include <vector>
 
 #include "pixel_probe.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "play/saving.h"
 #include "save/saved_files.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ TEST_F(MessagesTest, PauseLengthsAtEverySpeed) {
     int speed, base, ms;
   };
   const Case cases[] = {
-      {0, 500, 1500}, {1, 500, 1000}, {2, 500, 500}, {3, 500, 250}, {4, 500, 150}, {5, 500, 50}, {6, 500, 0},
-      {0, 5, 15},     {1, 5, 10},     {2, 5, 5},     {3, 5, 2},     {4, 5, 2},     {5, 5, 0},   {6, 5, 0},
-      {5, 15, 2},     {4, 25, 8},     {3, 30, 15},
+      {0, 500, 1500}, {1, 500, 1000}, {2, 500, 500}, {3, 500, 250}, {4, 500, 150}, {5, 500, 50},
+      {6, 500, 0},    {0, 5, 15},     {1, 5, 10},    {2, 5, 5},     {3, 5, 2},     {4, 5, 2},
+      {5, 5, 0},      {6, 5, 0},      {5, 15, 2},    {4, 25, 8},    {3, 30, 15},
   };
   for (const Case& c : cases) {
     prefs.gameSpeed = c.speed;
@@ -152,9 +153,9 @@ TEST_F(MessagesTest, EveryAnswerByKeyAndByClick) {
     int answer;
   };
   const Case cases[] = {
-      {"Enter", {kKeyEnter}, 0, 1}, {"Y", {"Y"}, 0, 1},      {"y", {"y"}, 0, 1},       {"Esc", {kKeyEsc}, 0, 0},
-      {"N", {"N"}, 0, 0},           {"n", {"n"}, 0, 0},      {"click on Yes", {}, kYesX, 1},
-      {"click on No", {}, kNoX, 0},
+      {"Enter", {kKeyEnter}, 0, 1},   {"Y", {"Y"}, 0, 1},           {"y", {"y"}, 0, 1},
+      {"Esc", {kKeyEsc}, 0, 0},       {"N", {"N"}, 0, 0},           {"n", {"n"}, 0, 0},
+      {"click on Yes", {}, kYesX, 1}, {"click on No", {}, kNoX, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -207,7 +208,7 @@ TEST_F(MessagesTest, ANoticeTooLongForTheWindowIsCutSoItsButtonStaysReachable) {
   for (int i = 0; i < 200; ++i) text += "word ";
   Image first;
   KeepFirstFrame(first);
-  QueueClick(204, 464);  // on OK, 21 lines down
+  QueueClick(204, 464);                                                                      // on OK, 21 lines down
   for (const std::string& key : {std::string(""), std::string(""), kKeyEsc}) QueueKey(key);  // should the click miss
   ShowNotice("Long", text);
   EXPECT_EQ(QueuedMiceLeft(), 0);
@@ -259,8 +260,8 @@ TEST_F(MessagesTest, TheNoticeWrapsItsTextAndClosesOnlyOnItsOwnInput) {
     Canvas() = first;
     EXPECT_TRUE(ShowsText("Not saved", kPanelTextX, kPanelTitleY, kYellow, kBlack));
     EXPECT_TRUE(ShowsText("The game could not be saved: the", kPanelTextX, kPanelFirstLineY, kForeground, kBlack));
-    EXPECT_TRUE(ShowsText("Data folder is read-only.", kPanelTextX, kPanelFirstLineY + kPanelLineStep, kForeground,
-                          kBlack));
+    EXPECT_TRUE(
+        ShowsText("Data folder is read-only.", kPanelTextX, kPanelFirstLineY + kPanelLineStep, kForeground, kBlack));
     EXPECT_EQ(Pixel(185, 230), kDimGrey) << "the OK button's face";
     EXPECT_TRUE(TextShownAt("OK", 197, 233, kButtonFrame));
     EXPECT_EQ(Pixel(kPanelRight, 252), kSlate) << "the frame grew with the text";

@@ -1,4 +1,6 @@
 // The loop every modal screen runs on.
+#include "ui/modal_loop.h"
+
 #include <string>
 #include <vector>
 
@@ -7,7 +9,6 @@
 #include "play/mouse.h"
 #include "rules/prefs.h"
 #include "test_support.h"
-#include "ui/modal_loop.h"
 #include "view/buttons.h"
 
 namespace {
@@ -66,7 +67,8 @@ TEST_F(ModalLoopTest, ClosingKeysCloseUnlessTheScreenTakesThemItself) {
     RunModalScreen(screen);
     EXPECT_EQ(prefs.currentScreen, Screen::Help) << "kept";
     EXPECT_EQ(QueuedKeysLeft(), closes ? 1 : 0);
-    const std::vector<std::string> handed = closes ? std::vector<std::string>{} : std::vector<std::string>{kKeyEsc, "z"};
+    const std::vector<std::string> handed =
+        closes ? std::vector<std::string>{} : std::vector<std::string>{kKeyEsc, "z"};
     EXPECT_EQ(keys, handed);
     while (QueuedKeysLeft() > 0) ReadKey();
   }

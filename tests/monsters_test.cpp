@@ -1,18 +1,19 @@
 // The monsters' own actions: the ghost's flight, the filth's acid and
 // spreading, the demon's teleport, and Stasis stopping each of them.
+#include "rules/monsters.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "ui/messages.h"
-#include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/game_state.h"
-#include "rules/monsters.h"
 #include "rules/random.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -138,8 +139,10 @@ TEST_F(MonstersTest, FilthBurnsThenSpreadsAboveAndRight) {
   At(2, 5) = Enc::Gold;
   At(3, kBottom) = Enc::Door;
   game.stats[Stat::Health] = 10;
-  QueueRolls({{3, 2}, {100, 100},   // 5 damage, no Toughness
-              {9, 9}, {100, 90}});  // the acid burns one Health
+  QueueRolls({{3, 2},
+              {100, 100},  // 5 damage, no Toughness
+              {9, 9},
+              {100, 90}});  // the acid burns one Health
   EXPECT_EQ(MeetSquare(2, kBottom, 0), 1);
   EXPECT_EQ(game.stats[Stat::Health], 4);
   EXPECT_EQ(At(2, 5), Enc::OozingFilth);

@@ -1,28 +1,29 @@
+#include "play/mouse.h"
+
 #include <vector>
 
-#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
-#include "play/board_view.h"
-#include "view/buttons.h"
-#include "play/effects.h"
-#include "ui/messages.h"
-#include "play/mouse.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
-#include "play/targeting.h"
 #include "platform/headless/headless.h"
+#include "play/board_view.h"
+#include "play/effects.h"
+#include "play/targeting.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/spells.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
-constexpr uint32_t kGround = 0xFF103010;     // Tiles::DungeonFloor
-constexpr uint32_t kDoorMark = 0xFF6A3A10;   // Tiles::Door
-constexpr uint32_t kGlow = 0xFFE0E0E0;       // Tiles::Highlight
-constexpr uint32_t kBombPointer = 0xFFFF8000; // Tiles::Bomb
+constexpr uint32_t kGround = 0xFF103010;       // Tiles::DungeonFloor
+constexpr uint32_t kDoorMark = 0xFF6A3A10;     // Tiles::Door
+constexpr uint32_t kGlow = 0xFFE0E0E0;         // Tiles::Highlight
+constexpr uint32_t kBombPointer = 0xFFFF8000;  // Tiles::Bomb
 
 // The play screen with a board of Easy columns of Doors and no keys, so a
 // click on a bottom square is refused and changes nothing.

@@ -1,21 +1,22 @@
 // The play screen's numbers described when hovered: the day, the columns'
 // counts, the mode indicator and the chances of the square just left.
+#include "play/number_words.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "pixel_probe.h"
+#include "platform/headless/headless.h"
 #include "play/banners.h"
 #include "play/board_view.h"
 #include "play/mouse.h"
-#include "play/number_words.h"
-#include "ui/play_state.h"
 #include "play/targeting.h"
-#include "platform/headless/headless.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ TEST_F(NumberWordsTest, EachNumberSaysWhatItCounts) {
 
 TEST_F(NumberWordsTest, NothingNewHoveredLeavesEveryPixel) {
   const std::vector<uint32_t> before = Canvas().pixels;
-  for (auto [x, y] :
-       {std::pair{100, 360}, {20, 12}, {250, 20}, {300, 300}, {ChanceX(0), kChanceY}, {kBombX, kBombY}}) {
+  for (auto [x, y] : {std::pair{100, 360}, {20, 12}, {250, 20}, {300, 300}, {ChanceX(0), kChanceY}, {kBombX, kBombY}}) {
     HoverAt(x, y);
     EXPECT_EQ(Canvas().pixels, before) << "at " << x << "," << y << ": no square was described before";
   }

@@ -9,9 +9,9 @@
 
 #include "platform/canvas.h"
 #include "platform/font8x8.h"
-#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "test_support.h"
+#include "view/screen.h"
 
 // The pixels DrawText sets for text at (x, y), found by drawing it on a
 // blank canvas; the canvas is put back as it was.

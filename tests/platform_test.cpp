@@ -1,7 +1,8 @@
 // Files on disk and the headless backend's scripted world.
-#include <gtest/gtest.h>
+#include "platform/platform.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -13,7 +14,6 @@
 
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
-#include "platform/platform.h"
 #include "platform/utf8.h"
 #include "test_support.h"
 
@@ -52,14 +52,14 @@ TEST(Utf8Test, OnlyWellFormedCharactersAreRead) {
       {"\xf0\x9f\x90\x89", 0x1F409},
       {"\xf4\x8f\xbf\xbf", 0x10FFFF},
       {"", -1},
-      {"ab", -1},                  // two characters
-      {"\xc3", -1},                // cut short
-      {"\xab", -1},                // a continuation alone
-      {"\xc1\xab", -1},            // an overlong e with diaeresis
-      {"\xe0\x83\xab", -1},        // overlong in three bytes
-      {"\xed\xa0\x80", -1},        // a surrogate
-      {"\xf4\x90\x80\x80", -1},    // past the last code point
-      {"\xc3\x28", -1},            // a lead byte without its continuation
+      {"ab", -1},                // two characters
+      {"\xc3", -1},              // cut short
+      {"\xab", -1},              // a continuation alone
+      {"\xc1\xab", -1},          // an overlong e with diaeresis
+      {"\xe0\x83\xab", -1},      // overlong in three bytes
+      {"\xed\xa0\x80", -1},      // a surrogate
+      {"\xf4\x90\x80\x80", -1},  // past the last code point
+      {"\xc3\x28", -1},          // a lead byte without its continuation
   };
   for (const Case& c : cases) EXPECT_EQ(CodePointOf(c.text), c.code) << c.text;
   EXPECT_EQ(SplitUtf8("Z\xc3\xab\xab\xe2\x82\xac\xc3"), (std::vector<std::string>{"Z", "\xc3\xab", "\xe2\x82\xac"}));
@@ -243,7 +243,8 @@ TEST_F(FilesTest, WhatStandsAtASavesOwnNamesIsRemovedNeverFollowed) {
           // A whole marker beside a planted temporary: only a plain file is
           // renamed into place.
           const std::string marker = "a.dat\nb.dat\nend\n";
-          if (name != std::string("a.dat.commit")) WriteBytes(data / "a.dat.commit", Bytes(marker.begin(), marker.end()));
+          if (name != std::string("a.dat.commit"))
+            WriteBytes(data / "a.dat.commit", Bytes(marker.begin(), marker.end()));
           RecoverFiles(data.string(), {"a.dat", "b.dat"});
           EXPECT_EQ(fs::exists(fs::symlink_status(data / name)), kind == Planted::FullFolder) << what;
           EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / "a.dat"))) << what;

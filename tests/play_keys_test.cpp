@@ -1,22 +1,23 @@
 // Keyboard play through the real main loop: the cursor shows as the mouse's
 // hover does, Return and 1 to 7 act as clicks, and the hint changes nothing.
+#include "play/play_keys.h"
+
 #include <string>
 #include <vector>
 
-#include "play/main_loop.h"
-#include "ui/messages.h"
-#include "play/play_keys.h"
-#include "play/targeting.h"
-#include "ui/play_state.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
+#include "play/targeting.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "save/saved_files.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -74,19 +75,35 @@ TEST_F(PlayKeysTest, TheCursorShowsAsTheMouseHoverAndGivesWayWhenTheMouseMoves) 
   const Case cases[] = {
       {"first arrow: the middle bottom square", {kKeyUp}, SquareCentreX(3), SquareCentreY(kBottom)},
       {"up and left", {kKeyUp, kKeyUp, kKeyLeft}, SquareCentreX(2), SquareCentreY(5)},
-      {"held at the board's edges", {kKeyDown, kKeyDown, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft}, SquareCentreX(0), SquareCentreY(6)},
-      {"right of the board: the stats column", {kKeyDown, kKeyRight, kKeyRight, kKeyRight, kKeyRight}, kStatX, SquareCentreY(6)},
-      {"down the stats to Health", {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown, kKeyDown},
-       kStatX, 40 + 32 * 8 + 16},
+      {"held at the board's edges",
+       {kKeyDown, kKeyDown, kKeyLeft, kKeyLeft, kKeyLeft, kKeyLeft},
+       SquareCentreX(0),
+       SquareCentreY(6)},
+      {"right of the board: the stats column",
+       {kKeyDown, kKeyRight, kKeyRight, kKeyRight, kKeyRight},
+       kStatX,
+       SquareCentreY(6)},
+      {"down the stats to Health",
+       {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown, kKeyDown},
+       kStatX,
+       40 + 32 * 8 + 16},
       {"above the top row: the column's count",
-       {kKeyUp, kKeyLeft, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp}, SquareCentreX(2), 33},
-      {"above the stats: the day", {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp, kKeyUp,
-                                    kKeyUp, kKeyUp, kKeyUp, kKeyUp},
-       340, 23},
+       {kKeyUp, kKeyLeft, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp},
+       SquareCentreX(2),
+       33},
+      {"above the stats: the day",
+       {kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp,
+        kKeyUp},
+       340,
+       23},
       {"below the last column: the mode indicator",
-       {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown}, 216, 288},
-      {"from the indicator left: back on the board", {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyLeft},
-       SquareCentreX(5), SquareCentreY(kBottom)},
+       {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyDown},
+       216,
+       288},
+      {"from the indicator left: back on the board",
+       {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyDown, kKeyLeft},
+       SquareCentreX(5),
+       SquareCentreY(kBottom)},
   };
   for (const Case& c : cases) {
     StartBoard();
@@ -155,11 +172,16 @@ TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {
       {"5: the door, refused", {"5"}, SquareCentreX(4), SquareCentreY(kBottom), 0},
       {"Return on the chest", {kKeyUp, kKeyLeft, kKeyEnter}, SquareCentreX(2), SquareCentreY(kBottom), 1},
       {"Return above the bottom row", {kKeyUp, kKeyUp, kKeyEnter}, SquareCentreX(3), SquareCentreY(5), 0},
-      {"Return on the Keys stat", {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp,
-                                    kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
-       kStatX, SquareCentreY(0), 0},
-      {"Return on a count", {kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
-       SquareCentreX(3), 33, 0},
+      {"Return on the Keys stat",
+       {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
+       kStatX,
+       SquareCentreY(0),
+       0},
+      {"Return on a count",
+       {kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyEnter},
+       SquareCentreX(3),
+       33,
+       0},
   };
   for (const Case& c : cases) {
     StartBoard();

@@ -1,17 +1,18 @@
 // The game speed and the preferences screen.
+#include "screens/prefs.h"
+
 #include <string>
 #include <vector>
 
-#include "view/buttons.h"
-#include "play/mouse.h"
+#include "pixel_probe.h"
+#include "platform/headless/headless.h"
 #include "play/main_loop.h"
+#include "play/mouse.h"
+#include "test_support.h"
 #include "ui/messages.h"
 #include "ui/play_state.h"
+#include "view/buttons.h"
 #include "view/screen.h"
-#include "platform/headless/headless.h"
-#include "screens/prefs.h"
-#include "pixel_probe.h"
-#include "test_support.h"
 
 namespace {
 
@@ -63,10 +64,8 @@ TEST_F(PrefsTest, SpeedAnnouncementsAtBothEnds) {
     const char* message;
   };
   const Case cases[] = {
-      {2, true, 3, "Game speed increased to Fast."},
-      {6, true, 6, "Game speed at maximum."},
-      {1, false, 0, "Game speed decreased to Slowest."},
-      {0, false, 0, "Game speed at minimum."},
+      {2, true, 3, "Game speed increased to Fast."},        {6, true, 6, "Game speed at maximum."},
+      {1, false, 0, "Game speed decreased to Slowest."},    {0, false, 0, "Game speed at minimum."},
       {6, false, 5, "Game speed decreased to Ultra Fast."},
   };
   for (const Case& c : cases) {
@@ -153,8 +152,8 @@ TEST_F(PrefsTest, SpeedButtonsAndDone) {
   prefs.gameSpeed = 2;
   QueueClick(252 + 8, 124 + 8);  // "+"
   QueueClick(252 + 8, 124 + 8);
-  QueueClick(140 + 8, 124 + 8);  // "-"
-  QueueClick(180 + 24, 338 + 8); // Done
+  QueueClick(140 + 8, 124 + 8);   // "-"
+  QueueClick(180 + 24, 338 + 8);  // Done
   RunPrefsScreen();
   EXPECT_EQ(prefs.gameSpeed, 3);
   EXPECT_TRUE(SpeedNameShows("Fast"));
@@ -167,8 +166,8 @@ TEST_F(PrefsTest, AKeyboardOnlySwitchChange) {
   // Tab over "-" and "+" to the first switch, Space turns it on; Down to the
   // second, Return turns it on; Tab passes the hidden switches to Done, and
   // Return there closes. Right on the way presses "+" with Space.
-  for (const std::string& k : {kKeyTab, kKeyRight, std::string(" "), kKeyTab, std::string(" "), kKeyDown, kKeyEnter,
-                               kKeyTab, kKeyEnter})
+  for (const std::string& k :
+       {kKeyTab, kKeyRight, std::string(" "), kKeyTab, std::string(" "), kKeyDown, kKeyEnter, kKeyTab, kKeyEnter})
     QueueKey(k);
   RunPrefsScreen();
   EXPECT_EQ(QueuedKeysLeft(), 0) << "Done, pressed, closed the screen";

@@ -1,3 +1,5 @@
+#include "save/saved_files.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -16,24 +18,23 @@
 #include <string>
 #include <vector>
 
-#include "play/board_view.h"
-#include "play/main_loop.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "rules/columns.h"
-#include "rules/game_state.h"
-#include "rules/encounters.h"
-#include "rules/random.h"
+#include "play/board_view.h"
+#include "play/main_loop.h"
 #include "play/saving.h"
-#include "scenarios/upkeep.h"
-#include "save/saved_files.h"
+#include "rules/columns.h"
+#include "rules/encounters.h"
+#include "rules/game_state.h"
+#include "rules/random.h"
 #include "scenarios/board_building.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
+#include "scenarios/upkeep.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 using Bytes = std::vector<uint8_t>;
 using SavedFilesTest = GameTest;
@@ -80,17 +81,15 @@ void SetName(char (&field)[21], const char* text) {
 bool SameGame(const GameRecord& a, const GameRecord& b) {
   return std::memcmp(a.heroName, b.heroName, sizeof a.heroName) == 0 &&
          std::memcmp(a.columns, b.columns, sizeof a.columns) == 0 &&
-         std::memcmp(a.stats, b.stats, sizeof a.stats) == 0 &&
-         std::memcmp(a.skills, b.skills, sizeof a.skills) == 0 &&
+         std::memcmp(a.stats, b.stats, sizeof a.stats) == 0 && std::memcmp(a.skills, b.skills, sizeof a.skills) == 0 &&
          std::memcmp(a.powers, b.powers, sizeof a.powers) == 0 && a.campaignIndex == b.campaignIndex &&
-         a.campaignStep == b.campaignStep && a.scenarioIndex == b.scenarioIndex &&
-         a.recordFlags == b.recordFlags && a.moveCount == b.moveCount && a.scoreRank == b.scoreRank;
+         a.campaignStep == b.campaignStep && a.scenarioIndex == b.scenarioIndex && a.recordFlags == b.recordFlags &&
+         a.moveCount == b.moveCount && a.scoreRank == b.scoreRank;
 }
 
 bool SamePrefs(const Prefs& a, const Prefs& b) {
   return a.gameSpeed == b.gameSpeed && a.currentScreen == b.currentScreen && a.reserved1 == b.reserved1 &&
-         std::memcmp(a.chosenHeroName, b.chosenHeroName, sizeof a.chosenHeroName) == 0 &&
-         a.reserved2 == b.reserved2 &&
+         std::memcmp(a.chosenHeroName, b.chosenHeroName, sizeof a.chosenHeroName) == 0 && a.reserved2 == b.reserved2 &&
          a.chosenScenario == b.chosenScenario && a.chosenCampaign == b.chosenCampaign &&
          a.autoplayFlags == b.autoplayFlags;
 }
@@ -163,17 +162,17 @@ TEST_F(SavedFilesTest, DefaultSettingsAreWrittenAsTheirFiftyTwoBytes) {
   SetDefaultSettings();
   SaveFiles();
   const Bytes expected = {
-      2, 0, 0, 0,                                               // gameSpeed
-      1, 0, 0, 0,                                               // currentScreen
-      0, 0, 0, 0,                                               // reserved
-      'A', 'l', 'i', 's', 't', 'a', 'i', 'r', 0, 0, 0, 0, 0,    // chosenHeroName,
-      0, 0, 0, 0, 0, 0, 0, 0,                                   //   21 bytes in all
-      0,                                                        // flags byte
-      0, 0,                                                     // padding
-      0x81, 0x84, 0x1E, 0x00,                                   // reserved: 2000001
-      0, 0, 0, 0,                                               // chosenScenario
-      0, 0, 0, 0,                                               // chosenCampaign
-      0, 0, 0, 0,                                               // autoplayFlags
+      2,    0,    0,    0,                                        // gameSpeed
+      1,    0,    0,    0,                                        // currentScreen
+      0,    0,    0,    0,                                        // reserved
+      'A',  'l',  'i',  's',  't', 'a', 'i', 'r', 0, 0, 0, 0, 0,  // chosenHeroName,
+      0,    0,    0,    0,    0,   0,   0,   0,                   //   21 bytes in all
+      0,                                                          // flags byte
+      0,    0,                                                    // padding
+      0x81, 0x84, 0x1E, 0x00,                                     // reserved: 2000001
+      0,    0,    0,    0,                                        // chosenScenario
+      0,    0,    0,    0,                                        // chosenCampaign
+      0,    0,    0,    0,                                        // autoplayFlags
   };
   ASSERT_EQ(expected.size(), 52u);
   EXPECT_EQ(ReadBytes(folder + "Data/DGDG.dat"), expected);
@@ -249,7 +248,8 @@ TEST_F(SavedFilesTest, AMissingFileCostsOnlyItself) {
     bool keepGame;
     bool keepSettings;
   };
-  const Case cases[] = {{"game file only", true, false}, {"settings file only", false, true}, {"neither", false, false}};
+  const Case cases[] = {
+      {"game file only", true, false}, {"settings file only", false, true}, {"neither", false, false}};
   for (const Case& c : cases) {
     AllowFreeRolls(5);
     const std::string folder = MakeTempProgramFolder("one");
@@ -371,34 +371,41 @@ TEST_F(SavedFilesTest, ADamagedFileCountsAsMissing) {
 // What the game itself can leave behind, or never reads, is taken.
 TEST_F(SavedFilesTest, StatesTheGameCanReachAreTaken) {
   const Damage accepted[] = {
-      {"stat counts at both limits", kGame, [](Bytes& b) {
+      {"stat counts at both limits", kGame,
+       [](Bytes& b) {
          SetIntAt(b, 376, -kCountLimit);
          SetIntAt(b, 376 + 8, kCountLimit);
        }},
-      {"a power below 0 and one at the limit", kGame, [](Bytes& b) {
+      {"a power below 0 and one at the limit", kGame,
+       [](Bytes& b) {
          SetIntAt(b, 444 + 4, -5);
          SetIntAt(b, 444 + 8, kCountLimit);
        }},
       {"moveCount at the limit", kGame, IntAtIs(476, kCountLimit)},
-      {"skill at 95 and at 0", kGame, [](Bytes& b) {
+      {"skill at 95 and at 0", kGame,
+       [](Bytes& b) {
          SetIntAt(b, 416, 95);
          SetIntAt(b, 420, 0);
        }},
       {"the longest drawnCount", kGame, IntAtIs(kColumn3 + 4, kCountLimit)},
-      {"a single scenario keeps an old step", kGame, [](Bytes& b) {
+      {"a single scenario keeps an old step", kGame,
+       [](Bytes& b) {
          SetIntAt(b, 460, -1);
          SetIntAt(b, 464, 99);
        }},
-      {"a twenty-character name", kGame, [](Bytes& b) {
+      {"a twenty-character name", kGame,
+       [](Bytes& b) {
          std::memset(b.data(), 'N', 20);
          b[20] = 0;
        }},
-      {"names in Latin-1 letters", kGame, [](Bytes& b) {
+      {"names in Latin-1 letters", kGame,
+       [](Bytes& b) {
          const char name[] = "Zo\xeb \xde\xf3rr \xa0\xff";  // the top half's first and last among them
          std::memset(b.data(), 0, 21);
          std::memcpy(b.data(), name, sizeof name);
        }},
-      {"a chosen name in Latin-1 letters", kSettings, [](Bytes& b) {
+      {"a chosen name in Latin-1 letters", kSettings,
+       [](Bytes& b) {
          const char name[] = "S\xf8ren \xc6";
          std::memset(b.data() + 12, 0, 21);
          std::memcpy(b.data() + 12, name, sizeof name);
@@ -433,7 +440,7 @@ TEST_F(SavedFilesTest, UnreadBytesAreCarriedOrCleanedAsTheirFieldSays) {
   Bytes settingsBytes = ReadBytes(folder + "Data/DGDG.dat");
   Bytes cleanGame = gameBytes;
   Bytes cleanSettings = settingsBytes;
-  gameBytes[16] = 'z';  // after "Brave Sir Robin" and its zero
+  gameBytes[16] = 'z';   // after "Brave Sir Robin" and its zero
   gameBytes[22] = 0x55;  // padding
   settingsBytes[28] = 'z';
   settingsBytes[35] = 0x55;
@@ -467,13 +474,25 @@ TEST_F(SavedFilesTest, CountsAtTheLimitStayThereThroughPlayAndComeBack) {
   constexpr int kCol = 0;  // not finished in the saved campaign
   int32_t& bottom = game.columns[kCol].squares[6];
   const Case cases[] = {
-      {"a gold find", [&] { game.stats[Stat::Gold] = kCountLimit; bottom = Enc::Gold; },
+      {"a gold find",
+       [&] {
+         game.stats[Stat::Gold] = kCountLimit;
+         bottom = Enc::Gold;
+       },
        [] { MeetSquare(kCol, 6, 0); }, [] { return game.stats[Stat::Gold]; }, kCountLimit},
-      {"a trap", [&] { game.stats[Stat::Health] = -kCountLimit; bottom = Enc::Trap; },
+      {"a trap",
+       [&] {
+         game.stats[Stat::Health] = -kCountLimit;
+         bottom = Enc::Trap;
+       },
        [] { MeetSquare(kCol, 6, 0); }, [] { return game.stats[Stat::Health]; }, -kCountLimit},
-      {"an upkeep", [] { game.moveCount = kCountLimit; }, [] { RunUpkeep(); },
-       [] { return game.moveCount; }, kCountLimit},
-      {"a flower's sight", [&] { game.powers[Power::MagicSight] = kCountLimit; bottom = Enc::Flower; },
+      {"an upkeep", [] { game.moveCount = kCountLimit; }, [] { RunUpkeep(); }, [] { return game.moveCount; },
+       kCountLimit},
+      {"a flower's sight",
+       [&] {
+         game.powers[Power::MagicSight] = kCountLimit;
+         bottom = Enc::Flower;
+       },
        [] { MeetSquare(kCol, 6, 0); }, [] { return game.powers[Power::MagicSight]; }, kCountLimit},
       {"an advance", [] { game.columns[kCol].drawnCount = kCountLimit; }, [] { AdvanceColumn(kCol); },
        [] { return game.columns[kCol].drawnCount; }, kCountLimit},
@@ -574,7 +593,7 @@ TEST_F(SavedFilesTest, TheStartSettlesWhatTheFilesSay) {
     bool everyFinished;  // the board's columns all finished
     int32_t screen;      // currentScreen afterwards
     bool overAfter;
-    int32_t speed;       // gameSpeed afterwards: 5 kept, 2 the default
+    int32_t speed;  // gameSpeed afterwards: 5 kept, 2 the default
   };
   const Case cases[] = {
       {"good game, damaged settings: the board is resumed", {true, false}, false, false, Screen::Play, false, 2},
@@ -626,7 +645,7 @@ TEST_F(SavedFilesTest, AFailedSaveIsSaidAndEndsWithOne) {
   const std::string folder = MakeTempProgramFolder("failed");
   SetUpThirdScenarioOfBackAndForth();
   WriteBytes(folder + "Data", {1});  // a file where the folder should be
-  QueueKey(kKeyEnter);  // closes the notice
+  QueueKey(kKeyEnter);               // closes the notice
   EXPECT_FALSE(ShutDown());
   ASSERT_EQ(PanelsSeen().size(), 1u);
   EXPECT_EQ(PanelsSeen()[0].title, "Not saved");

@@ -96,7 +96,8 @@ TEST_F(SavesFolderTest, TheStartSaysWhetherTheSavesCanBeKept) {
 }
 
 void PrintPanelsSeen() {
-  for (const SeenPanel& panel : PanelsSeen()) std::fprintf(stderr, "panel %s: %s\n", panel.title.c_str(), panel.text.c_str());
+  for (const SeenPanel& panel : PanelsSeen())
+    std::fprintf(stderr, "panel %s: %s\n", panel.title.c_str(), panel.text.c_str());
 }
 
 TEST_F(SavesFolderTest, AGameThatCannotBeKeptIsRefusedAtTheStart) {

@@ -1,5 +1,7 @@
 // The window scale's own small file, and where saved files and pictures are
 // found.
+#include "play/scale_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,11 +11,10 @@
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "play/main_loop.h"
-#include "view/screen.h"
 #include "play/saving.h"
 #include "save/saved_files.h"
-#include "play/scale_file.h"
 #include "test_support.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -49,7 +50,11 @@ TEST_F(ScaleFileTest, NoChoiceWritesNothing) {
 TEST_F(ScaleFileTest, AnythingButWhatIsWrittenCountsAsMissing) {
   fs::create_directories(folder + "Data");
   const std::vector<std::vector<uint8_t>> refused = {
-      {},           {2, 0, 0},    {2, 0, 0, 0, 0}, {0, 0, 0, 0}, {5, 0, 0, 0},
+      {},
+      {2, 0, 0},
+      {2, 0, 0, 0, 0},
+      {0, 0, 0, 0},
+      {5, 0, 0, 0},
       {2, 0, 0, 1},  // a high byte set: not 2
       {0xFF, 0xFF, 0xFF, 0xFF},
   };

@@ -1,19 +1,20 @@
 // The high-scores screen.
+#include "screens/scores.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "view/buttons.h"
-#include "play/mouse.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
+#include "pixel_probe.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/mouse.h"
 #include "rules/game_state.h"
-#include "pixel_probe.h"
-#include "screens/scores.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(ScoresTest, OpensWithTitlePanelAndOk) {
   EXPECT_EQ(ok.left, 185);
   EXPECT_EQ(ok.top, 464);
   EXPECT_EQ(ok.caption, "OK");
-  EXPECT_EQ(Pixel(8, 32), kSlate);      // the panel's frame
+  EXPECT_EQ(Pixel(8, 32), kSlate);  // the panel's frame
   EXPECT_EQ(Pixel(400, 456), kSlate);
   EXPECT_EQ(Pixel(185 + 2, 464 + 2), kDimGrey);  // the button's face
   // The table's headers start at the panel's first line.

@@ -1,15 +1,16 @@
+#include "view/screen.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
-#include "play/main_loop.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "platform/headless/headless.h"
+#include "play/main_loop.h"
+#include "rules/tile_numbers.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ TEST(RoundHalfEvenTest, RoundsHalvesToTheEvenNeighbour) {
     int32_t expected;
   };
   const Case cases[] = {
-      {5, 2, 2},   {7, 2, 4},   {709, 2, 354}, {56, 2, 28}, {25, 10, 2},  {15, 10, 2},
-      {35, 10, 4}, {26, 10, 3}, {-5, 2, -2},   {-7, 2, -4}, {-1, 3, 0},   {-2, 3, -1},
+      {5, 2, 2},   {7, 2, 4},   {709, 2, 354}, {56, 2, 28},   {25, 10, 2}, {15, 10, 2},
+      {35, 10, 4}, {26, 10, 3}, {-5, 2, -2},   {-7, 2, -4},   {-1, 3, 0},  {-2, 3, -1},
       {0, 7, 0},   {1, 3, 0},   {2, 3, 1},     {-31, 2, -16}, {29, 2, 14},
   };
   for (const Case& c : cases) {
@@ -85,9 +86,7 @@ TEST_F(ScreenTest, WrappedTextBreaksAtTheLastSpaceThatFits) {
   ExpectWrapped("Short one.", 28, {"Short one."});
 }
 
-TEST_F(ScreenTest, WrappedTextKeepsSpacesAfterTheBreakOut) {
-  ExpectWrapped("abc  def", 4, {"abc", "def"});
-}
+TEST_F(ScreenTest, WrappedTextKeepsSpacesAfterTheBreakOut) { ExpectWrapped("abc  def", 4, {"abc", "def"}); }
 
 TEST_F(ScreenTest, BackslashBreaksTheLineAndTwoGiveAnEmptyLine) {
   ExpectWrapped("One\\Two", 28, {"One", "Two"});

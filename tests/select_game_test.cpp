@@ -1,22 +1,23 @@
 // The start menu, driven by scripted keys and clicks.
+#include "screens/select_game.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "view/buttons.h"
-#include "play/main_loop.h"
-#include "play/mouse.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
+#include "pixel_probe.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
-#include "rules/game_state.h"
+#include "play/main_loop.h"
+#include "play/mouse.h"
 #include "play/saving.h"
+#include "rules/game_state.h"
 #include "save/saved_files.h"
 #include "scenarios/tables.h"
-#include "screens/select_game.h"
-#include "pixel_probe.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -164,10 +165,10 @@ TEST_F(SelectGameTest, WonScenariosAndCampaignsAreMarkedFromTheStatistics) {
   auto won = [&](int entry, int32_t wins) {
     fixture.entries[entry] = GameStatistics{wins + 1, wins, 0, 500, 80, 0, 1};
   };
-  won(0, 3);                   // Treasury, list row 0
-  won(3, 1);                   // Dungeon, list row 6
+  won(0, 3);                      // Treasury, list row 0
+  won(3, 1);                      // Dungeon, list row 6
   fixture.entries[2].played = 5;  // Ruins, list row 3: played, never won
-  won(kScenarioCount + 2, 2);  // Thieves
+  won(kScenarioCount + 2, 2);     // Thieves
   WriteBytes(StatisticsFilePath(), EncodeStatisticsFrom(fixture));
   LoadSavedFiles();
   ASSERT_EQ(statistics.entries[0].won, 3) << StatisticsFilePath();
@@ -210,21 +211,25 @@ struct NameCase {
 
 TEST_F(SelectGameTest, NameEntry) {
   const NameCase cases[] = {
-      {"an eighteenth character is refused, Backspace takes the seventeenth", "Alistair",
-       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "Z", kKeyBackspace}, "AlistairABCDEFGH"},
+      {"an eighteenth character is refused, Backspace takes the seventeenth",
+       "Alistair",
+       {"A", "B", "C", "D", "E", "F", "G", "H", "I", "Z", kKeyBackspace},
+       "AlistairABCDEFGH"},
       {"keys that are no printable character are ignored", "  Ann ", {"\t", "\xff;", "\x01", "e"}, "Anne"},
       {"Backspace on an empty name does nothing", "Bo", {kKeyBackspace, kKeyBackspace, kKeyBackspace, "K"}, "K"},
       {"a name of spaces is stored empty", "Bo", {kKeyBackspace, kKeyBackspace, " ", " "}, ""},
-      {"a long stored name takes no more characters", "ABCDEFGHIJKLMNOPQRST",
-       {"X", kKeyBackspace, "Y"}, "ABCDEFGHIJKLMNOPQRS"},
+      {"a long stored name takes no more characters",
+       "ABCDEFGHIJKLMNOPQRST",
+       {"X", kKeyBackspace, "Y"},
+       "ABCDEFGHIJKLMNOPQRS"},
       // Typed as UTF-8, kept as Latin-1: one byte a character.
-      {"letters beyond ASCII are kept as Latin-1", "Zo", {"\xc3\xab", " ", "\xc3\x9f", "\xc2\xbf"},
-       "Zo\xeb \xdf\xbf"},
+      {"letters beyond ASCII are kept as Latin-1", "Zo", {"\xc3\xab", " ", "\xc3\x9f", "\xc2\xbf"}, "Zo\xeb \xdf\xbf"},
       {"a stored Latin-1 name is kept as it was", "S\xf8ren", {"\xc3\xa6"}, "S\xf8ren\xe6"},
-      {"a character outside Latin-1 is not stored", "Zo", {"\xd0\x96", "\xe2\x82\xac", "\xf0\x9f\x90\x89", "e"},
-       "Zoe"},
+      {"a character outside Latin-1 is not stored", "Zo", {"\xd0\x96", "\xe2\x82\xac", "\xf0\x9f\x90\x89", "e"}, "Zoe"},
       {"a Latin-1 control character is ignored", "Zo", {"\xc2\x85", "\xc3\xab"}, "Zo\xeb"},
-      {"the seventeenth character may be beyond ASCII", "ABCDEFGHIJKLMNOP", {"\xc3\x96", "\xc3\x96"},
+      {"the seventeenth character may be beyond ASCII",
+       "ABCDEFGHIJKLMNOP",
+       {"\xc3\x96", "\xc3\x96"},
        "ABCDEFGHIJKLMNOP\xd6"},
   };
   for (const NameCase& c : cases) {
@@ -260,12 +265,11 @@ TEST_F(SelectGameTest, ACharacterBeyondLatin1IsRefusedWhereThePlayerSeesIt) {
   };
   SetHeroName("Zo");
   const Step steps[] = {
-      {"\xc3\xab", false, "Zo\xeb"},           // e with diaeresis
-      {"\xd0\x96", true, "Zo\xeb"},            // a Cyrillic letter
-      {"\xe2\x82\xac", true, "Zo\xeb"},       // the euro sign: Latin-1 has none
-      {kKeyBackspace, false, "Zo"},
-      {"\xf0\x9f\x90\x89", true, "Zo"},        // a dragon
-      {"\xc3\xb1", false, "Zo\xf1"},           // n with tilde
+      {"\xc3\xab", false, "Zo\xeb"},                                       // e with diaeresis
+      {"\xd0\x96", true, "Zo\xeb"},                                        // a Cyrillic letter
+      {"\xe2\x82\xac", true, "Zo\xeb"},                                    // the euro sign: Latin-1 has none
+      {kKeyBackspace, false, "Zo"},     {"\xf0\x9f\x90\x89", true, "Zo"},  // a dragon
+      {"\xc3\xb1", false, "Zo\xf1"},                                       // n with tilde
   };
   std::vector<std::string> keys;
   for (const Step& step : steps) keys.push_back(step.key);
@@ -308,8 +312,8 @@ TEST_F(SelectGameTest, CursorBlinksEvery280Milliseconds) {
     uint32_t colour;
     int presents;  // two to open (the set-up, then list and panel), one for each change of the cursor
   };
-  for (const Case& c : {Case{279, kYellow, 2}, Case{281, kDimGrey, 3}, Case{559, kDimGrey, 3},
-                        Case{561, kYellow, 4}, Case{1401, kDimGrey, 7}}) {
+  for (const Case& c : {Case{279, kYellow, 2}, Case{281, kDimGrey, 3}, Case{559, kDimGrey, 3}, Case{561, kYellow, 4},
+                        Case{1401, kDimGrey, 7}}) {
     SCOPED_TRACE(c.enterAtMs);
     int before = PresentCount();
     QueueKeyAt(VirtualMs() + c.enterAtMs, kKeyEnter);
@@ -363,10 +367,10 @@ TEST_F(SelectGameTest, CursorStopsBlinkingAfterTenSecondsWithoutInput) {
 
 TEST_F(SelectGameTest, ClicksChooseModeAndRowAndStart) {
   prefs.chosenScenario = 1;
-  QueueClick(8 + 78 + 20, 16);         // the "Scenario" cell
+  QueueClick(8 + 78 + 20, 16);              // the "Scenario" cell
   QueueClick(300, kListRowY + 10 * 4 + 5);  // the fifth scenario
   QueueClick(300, kListRowY + 10 * 4 + 5);  // the same row again: no change
-  QueueClick(204 + 24, 200 + 8);       // Start
+  QueueClick(204 + 24, 200 + 8);            // Start
   EXPECT_EQ(RunSelectGameScreen(), SelectGameChoice::Started);
   EXPECT_EQ(prefs.chosenCampaign, -1);
   EXPECT_EQ(prefs.chosenScenario, 4);

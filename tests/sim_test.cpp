@@ -50,9 +50,19 @@ class SimTest : public ::testing::Test {
 
 TEST_F(SimTest, BadArgumentsExit2WithOneLine) {
   const char* cases[] = {
-      "--games 0", "--games ten", "--games", "--switches 32", "--switches -1",
-      "--seed x", "--scenario Nowhere", "--campaign Nowhere", "--all --scenario Easy",
-      "--frobnicate", "--jobs 0", "--jobs", "--csv",
+      "--games 0",
+      "--games ten",
+      "--games",
+      "--switches 32",
+      "--switches -1",
+      "--seed x",
+      "--scenario Nowhere",
+      "--campaign Nowhere",
+      "--all --scenario Easy",
+      "--frobnicate",
+      "--jobs 0",
+      "--jobs",
+      "--csv",
   };
   for (const char* args : cases) {
     SCOPED_TRACE(args);
@@ -89,8 +99,8 @@ TEST_F(SimTest, AllAndCampaignLines) {
     ASSERT_TRUE(std::regex_match(line, m, kLine)) << line;
     names.push_back(m[1]);
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"Treasury", "Thieves Den", "Easy", "Ruins",
-                                             "Bandit Camp", "Magic Portals", "Dungeon"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Treasury", "Thieves Den", "Easy", "Ruins", "Bandit Camp", "Magic Portals",
+                                             "Dungeon"}));
   SimRun campaign = RunSim("--campaign Intro --games 2");
   ASSERT_EQ(campaign.exitCode, 0) << campaign.err;
   EXPECT_EQ(campaign.out.rfind("Intro: won ", 0), 0u) << campaign.out;

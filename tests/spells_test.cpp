@@ -1,20 +1,21 @@
+#include "rules/spells.h"
+
 #include <string>
 #include <vector>
 
-#include "rules/tile_numbers.h"
 #include "pixel_probe.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
-#include "play/targeting.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/targeting.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
-#include "rules/spells.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 // The fixture's board is all Gold in Cellar columns (length 20), nothing
 // finished and nothing past the end; each test places what it needs.
@@ -60,10 +61,13 @@ TEST_F(SpellsTest, BoltStopsAtTheEnd) {
   c.squares[6] = Enc::Skeleton;
   game.stats[Stat::Lightning] = 1;
   play.mode = Mode::Lightning;
-  QueueRolls({{26, 4},             // the bolt's start
-              {100, 51}, {26, 9},  // row 6: a skeleton's 50 missed
-              {100, 50}, {26, 1},  // row 5: hit
-              {100, 1}, {26, 26}});  // row 4: The End is immune; the bolt ends
+  QueueRolls({{26, 4},  // the bolt's start
+              {100, 51},
+              {26, 9},  // row 6: a skeleton's 50 missed
+              {100, 50},
+              {26, 1},  // row 5: hit
+              {100, 1},
+              {26, 26}});  // row 4: The End is immune; the bolt ends
   EXPECT_EQ(BoardClick(2, 0), 1);
   EXPECT_EQ(c.squares[6], Enc::Skeleton);
   EXPECT_EQ(c.squares[5], Enc::Empty);
@@ -159,7 +163,7 @@ TEST_F(SpellsTest, AHandTakenByTheMeetingItselfIsNotSpentTwice) {
     Rolls rolls;
   };
   const Case cases[] = {
-      {"thief", Enc::Thief, {{100, 100}, {9, Stat::Hands + 1}}},  // no protection, then the Hand
+      {"thief", Enc::Thief, {{100, 100}, {9, Stat::Hands + 1}}},                       // no protection, then the Hand
       {"filth's acid", Enc::OozingFilth, {{3, 2}, {100, 100}, {9, Stat::Hands + 1}}},  // 5 damage
   };
   for (const Case& c : cases) {

@@ -1,23 +1,24 @@
 // The statistics of every scenario and campaign: what a won, a lost and an
 // undone game leave, their file, and the high-scores table that shows them.
+#include "scenarios/statistics.h"
+
 #include <string>
 #include <vector>
 
+#include "pixel_probe.h"
+#include "platform/headless/headless.h"
 #include "play/banners.h"
 #include "play/main_loop.h"
-#include "ui/play_state.h"
 #include "play/saving.h"
-#include "platform/headless/headless.h"
 #include "rules/game_state.h"
-#include "scenarios/upkeep.h"
 #include "save/byte_fields.h"
 #include "save/saved_files.h"
 #include "scenarios/campaign.h"
-#include "scenarios/statistics.h"
 #include "scenarios/tables.h"
+#include "scenarios/upkeep.h"
 #include "screens/scores.h"
-#include "pixel_probe.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "play/main_loop.h"
-#include "play/play_keys.h"
-#include "ui/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
+#include "play/play_keys.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -23,9 +23,7 @@ constexpr int kBottom = 6;
 const std::string kStuck = "Stuck: U takes a move back, R replays,";
 const std::string kStuckGoesOn = "N starts anew.";
 
-int TimesSaid() {
-  return static_cast<int>(std::count(std::begin(play.log.lines), std::end(play.log.lines), kStuck));
-}
+int TimesSaid() { return static_cast<int>(std::count(std::begin(play.log.lines), std::end(play.log.lines), kStuck)); }
 
 bool JustSaid() { return play.log.lines[1] == kStuck && play.log.lines[0] == kStuckGoesOn; }
 
@@ -54,9 +52,9 @@ TEST_F(StuckTest, SaidOnlyWhereNothingCanMoveTheGameOn) {
   struct Case {
     const char* what;
     int32_t kind;
-    int32_t stat, count;     // a count given to the hero (-1: none)
-    int32_t skill, level;    // a skill (-1: none)
-    int32_t power, moves;    // a power in force (-1: none)
+    int32_t stat, count;   // a count given to the hero (-1: none)
+    int32_t skill, level;  // a skill (-1: none)
+    int32_t power, moves;  // a power in force (-1: none)
     bool stuck;
   };
   const std::vector<Case> cases = {

@@ -1,10 +1,11 @@
+#include "scenarios/tables.h"
+
 #include <string>
 
-#include "ui/play_state.h"
-#include "rules/game_state.h"
 #include "rules/columns.h"
-#include "scenarios/tables.h"
+#include "rules/game_state.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ TEST_F(TablesTest, WeightTotalsAndWholePercentSums) {
     int32_t percentSum;
   };
   const Case cases[] = {
-      {Loc::Cellar, 21, 102},  {Loc::Ruins, 19, 97},   {Loc::Portal, 84, 107},
-      {Loc::Dungeon, 94, 99},  {Loc::Treasury, 18, 103}, {Loc::Hideout, 15, 102},
-      {Loc::Easy, 20, 100},    {Loc::Alley, 100, 100}, {Loc::Crags, 100, 100},
+      {Loc::Cellar, 21, 102}, {Loc::Ruins, 19, 97},     {Loc::Portal, 84, 107},
+      {Loc::Dungeon, 94, 99}, {Loc::Treasury, 18, 103}, {Loc::Hideout, 15, 102},
+      {Loc::Easy, 20, 100},   {Loc::Alley, 100, 100},   {Loc::Crags, 100, 100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(kLocationTable[c.location].name);
@@ -96,14 +97,22 @@ TEST_F(TablesTest, DrawEncounterAtTheBoundariesOfTheWalk) {
     int32_t kind;
   };
   const Case cases[] = {
-      {Loc::Easy, 1, Enc::Gold},         {Loc::Easy, 10, Enc::Gold},
-      {Loc::Easy, 11, Enc::Door},        {Loc::Easy, 15, Enc::Door},
-      {Loc::Easy, 25, Enc::Skeleton},    {Loc::Easy, 26, Enc::Darkness},  // Trap's 0 skipped
-      {Loc::Easy, 100, Enc::Meat},       {Loc::Ruins, 97, Enc::Flower},
-      {Loc::Ruins, 98, Enc::Empty},      {Loc::Ruins, 100, Enc::Empty},
-      {Loc::Dungeon, 99, Enc::HypnoEye}, {Loc::Dungeon, 100, Enc::Empty},
-      {Loc::Portal, 99, Enc::Book},      {Loc::Portal, 100, Enc::HypnoEye},
-      {Loc::Treasury, 97, Enc::LockedChest}, {Loc::Treasury, 98, Enc::MasterThief},
+      {Loc::Easy, 1, Enc::Gold},
+      {Loc::Easy, 10, Enc::Gold},
+      {Loc::Easy, 11, Enc::Door},
+      {Loc::Easy, 15, Enc::Door},
+      {Loc::Easy, 25, Enc::Skeleton},
+      {Loc::Easy, 26, Enc::Darkness},  // Trap's 0 skipped
+      {Loc::Easy, 100, Enc::Meat},
+      {Loc::Ruins, 97, Enc::Flower},
+      {Loc::Ruins, 98, Enc::Empty},
+      {Loc::Ruins, 100, Enc::Empty},
+      {Loc::Dungeon, 99, Enc::HypnoEye},
+      {Loc::Dungeon, 100, Enc::Empty},
+      {Loc::Portal, 99, Enc::Book},
+      {Loc::Portal, 100, Enc::HypnoEye},
+      {Loc::Treasury, 97, Enc::LockedChest},
+      {Loc::Treasury, 98, Enc::MasterThief},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(kLocationTable[c.location].name) + " roll " + std::to_string(c.roll));
@@ -139,8 +148,7 @@ TEST_F(TablesTest, StoryTextsAndDifficultyNames) {
   EXPECT_STREQ(StoryText(0, 0), "Learn about the game.");
   EXPECT_NE(std::string(StoryText(0, 1)).find("requires a key.  On the right"), std::string::npos);
   EXPECT_STREQ(StoryText(1, 5), "You successfully completed this adventure.");
-  EXPECT_STREQ(StoryText(2, 3),
-               "You have defeated the thieves and reclaimed the precious Jewel of your ancestors.");
+  EXPECT_STREQ(StoryText(2, 3), "You have defeated the thieves and reclaimed the precious Jewel of your ancestors.");
   // Past the closing text every slot is empty.
   EXPECT_STREQ(StoryText(0, 4), "");
   EXPECT_STREQ(StoryText(1, 8), "");

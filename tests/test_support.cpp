@@ -7,13 +7,13 @@
 #include <iterator>
 
 #include "pixel_probe.h"
-#include "play/main_loop.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
+#include "view/screen.h"
 
 namespace {
 

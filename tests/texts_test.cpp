@@ -4,17 +4,17 @@
 #include <string>
 
 #include "build_info.h"
-#include "play/main_loop.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 
 namespace {
 

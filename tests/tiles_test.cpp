@@ -6,49 +6,96 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "platform/platform.h"
 #include "play/board_view.h"
 #include "play/targeting.h"
 #include "rules/catalogue.h"
 #include "rules/locations.h"
 #include "rules/tile_numbers.h"
 #include "scenarios/tables.h"
-#include "view/screen.h"
-#include "platform/canvas.h"
-#include "platform/platform.h"
 #include "test_support.h"
+#include "view/screen.h"
 
 namespace {
 
 // Every tile number the game's tables and drawing name, Empty apart.
 const std::vector<int> kNamedTiles = {
     // stats
-    Tiles::Key, Tiles::Torch, Tiles::Gold, Tiles::Shield, Tiles::Lightning, Tiles::Sun, Tiles::Bomb, Tiles::Hand,
+    Tiles::Key,
+    Tiles::Torch,
+    Tiles::Gold,
+    Tiles::Shield,
+    Tiles::Lightning,
+    Tiles::Sun,
+    Tiles::Bomb,
+    Tiles::Hand,
     Tiles::Health,
     // Gold for training / both / trading
-    Tiles::GoldForTraining, Tiles::GoldForBoth, Tiles::GoldForTrading,
+    Tiles::GoldForTraining,
+    Tiles::GoldForBoth,
+    Tiles::GoldForTrading,
     // skills
-    Tiles::Lockpicking, Tiles::ThiefProtection, Tiles::ShieldBoost, Tiles::LightningBoost, Tiles::SunBoost,
+    Tiles::Lockpicking,
+    Tiles::ThiefProtection,
+    Tiles::ShieldBoost,
+    Tiles::LightningBoost,
+    Tiles::SunBoost,
     Tiles::Toughness,
     // powers
-    Tiles::MagicSight, Tiles::Stasis, Tiles::Deflection,
+    Tiles::MagicSight,
+    Tiles::Stasis,
+    Tiles::Deflection,
     // encounters
-    Tiles::Door, Tiles::Skeleton, Tiles::Trap, Tiles::Darkness, Tiles::Backpack, Tiles::Scroll, Tiles::Ghost,
-    Tiles::TheEnd, Tiles::Chest, Tiles::Fruit, Tiles::Thief, Tiles::OozingFilth, Tiles::SkeletonKing, Tiles::Demon,
-    Tiles::DoubleDoor, Tiles::LockedChest, Tiles::Meat, Tiles::Cave, Tiles::MasterThief, Tiles::Book, Tiles::HypnoEye,
+    Tiles::Door,
+    Tiles::Skeleton,
+    Tiles::Trap,
+    Tiles::Darkness,
+    Tiles::Backpack,
+    Tiles::Scroll,
+    Tiles::Ghost,
+    Tiles::TheEnd,
+    Tiles::Chest,
+    Tiles::Fruit,
+    Tiles::Thief,
+    Tiles::OozingFilth,
+    Tiles::SkeletonKing,
+    Tiles::Demon,
+    Tiles::DoubleDoor,
+    Tiles::LockedChest,
+    Tiles::Meat,
+    Tiles::Cave,
+    Tiles::MasterThief,
+    Tiles::Book,
+    Tiles::HypnoEye,
     Tiles::Flower,
     // location backgrounds
-    Tiles::DungeonFloor, Tiles::RoughGround, Tiles::PortalGround, Tiles::TreasuryFloor,
+    Tiles::DungeonFloor,
+    Tiles::RoughGround,
+    Tiles::PortalGround,
+    Tiles::TreasuryFloor,
     // the program's own
-    Tiles::Highlight, Tiles::Texture, Tiles::Blocked, Tiles::IconBacking, Tiles::BlastMark, Tiles::FilthFlash,
+    Tiles::Highlight,
+    Tiles::Texture,
+    Tiles::Blocked,
+    Tiles::IconBacking,
+    Tiles::BlastMark,
+    Tiles::FilthFlash,
     Tiles::ShieldFlash,
     // day counter pairs
-    Tiles::DawnLeft, Tiles::DawnRight, Tiles::DayLeft, Tiles::DayRight, Tiles::DuskLeft, Tiles::DuskRight,
-    Tiles::NightLeft, Tiles::NightRight,
+    Tiles::DawnLeft,
+    Tiles::DawnRight,
+    Tiles::DayLeft,
+    Tiles::DayRight,
+    Tiles::DuskLeft,
+    Tiles::DuskRight,
+    Tiles::NightLeft,
+    Tiles::NightRight,
 };
 
 // Drawn opaque (or blended whole): a key pixel would show as magenta.
-const std::vector<int> kOpaqueTiles = {Tiles::DungeonFloor, Tiles::RoughGround, Tiles::PortalGround,
-                                       Tiles::TreasuryFloor, Tiles::Highlight, Tiles::Texture,
+const std::vector<int> kOpaqueTiles = {Tiles::DungeonFloor,  Tiles::RoughGround, Tiles::PortalGround,
+                                       Tiles::TreasuryFloor, Tiles::Highlight,   Tiles::Texture,
                                        Tiles::IconBacking};
 
 int PaintedPixels(int n) {
@@ -123,10 +170,11 @@ TEST_F(TilesTest, OpaqueTilesHaveNoKeyAndSpritesLetTheFloorShow) {
   for (int n : kOpaqueTiles) EXPECT_EQ(PaintedPixels(n), kTileSize * kTileSize) << "tile " << n;
   // Encounters and marks are drawn colour-keyed over a background: they must
   // leave some of it visible, the blocked mark most of all.
-  for (int n : {Tiles::Gold, Tiles::Door, Tiles::Skeleton, Tiles::Trap, Tiles::Darkness, Tiles::Backpack, Tiles::Scroll,
-                Tiles::Ghost, Tiles::TheEnd, Tiles::Chest, Tiles::Fruit, Tiles::Thief, Tiles::OozingFilth,
-                Tiles::SkeletonKing, Tiles::Demon, Tiles::DoubleDoor, Tiles::LockedChest, Tiles::Meat, Tiles::Cave,
-                Tiles::MasterThief, Tiles::Book, Tiles::HypnoEye, Tiles::Flower, Tiles::BlastMark, Tiles::FilthFlash,
+  for (int n : {Tiles::Gold,       Tiles::Door,        Tiles::Skeleton,    Tiles::Trap,         Tiles::Darkness,
+                Tiles::Backpack,   Tiles::Scroll,      Tiles::Ghost,       Tiles::TheEnd,       Tiles::Chest,
+                Tiles::Fruit,      Tiles::Thief,       Tiles::OozingFilth, Tiles::SkeletonKing, Tiles::Demon,
+                Tiles::DoubleDoor, Tiles::LockedChest, Tiles::Meat,        Tiles::Cave,         Tiles::MasterThief,
+                Tiles::Book,       Tiles::HypnoEye,    Tiles::Flower,      Tiles::BlastMark,    Tiles::FilthFlash,
                 Tiles::ShieldFlash})
     EXPECT_LT(PaintedPixels(n), kTileSize * kTileSize * 9 / 10) << "tile " << n;
   int blocked = PaintedPixels(Tiles::Blocked);

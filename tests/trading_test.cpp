@@ -1,19 +1,20 @@
 // The training and trading screen, driven by scripted clicks and keys.
+#include "screens/trading.h"
+
 #include <string>
 #include <vector>
 
-#include "play/board_view.h"
-#include "view/buttons.h"
-#include "play/mouse.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
+#include "pixel_probe.h"
 #include "platform/headless/headless.h"
+#include "play/board_view.h"
+#include "play/mouse.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "screens/trading.h"
 #include "scenarios/tables.h"
-#include "pixel_probe.h"
 #include "test_support.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -219,9 +220,9 @@ TEST_F(TradingTest, TheFrameStaysOnARedrawnRowAndPassesHiddenOnes) {
   struct Case {
     const char* what;
     bool training, trading;
-    int skill1;  // Thief protection at the start
+    int skill1;                     // Thief protection at the start
     std::vector<std::string> keys;  // "q" follows
-    int framed;  // the row whose "+" is framed, 9 for Done
+    int framed;                     // the row whose "+" is framed, 9 for Done
   };
   const Case cases[] = {
       {"a purchase redraws the row under the frame", true, true, 0, {kKeyDown, kKeyDown, kKeyEnter}, 1},

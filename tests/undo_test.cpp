@@ -1,21 +1,19 @@
 // Undo through the real main loop: a move by hand is taken back with all
 // that followed it, and the luck comes back with it.
+#include "play/undo.h"
+
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "autoplayer/autoplayer.h"
-#include "play/board_view.h"
-#include "play/main_loop.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
-#include "play/undo.h"
-#include "play/mouse.h"
-#include "view/buttons.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/board_view.h"
+#include "play/main_loop.h"
+#include "play/mouse.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
@@ -24,11 +22,13 @@
 #include "scenarios/statistics.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
 
 namespace {
 
 constexpr int kBottom = 6;
-
 
 class UndoTest : public GameTest {
  protected:
@@ -149,7 +149,7 @@ constexpr unsigned kDraws = 1, kLightsCounts = 2, kShowsContinue = 4, kEndsMode 
 struct UndoCase {
   const char* name;
   void (*setUp)();
-  const char* firstMove;  // a key, so that the log and the counts hold something
+  const char* firstMove;                    // a key, so that the log and the counts hold something
   std::vector<std::pair<int, int>> clicks;  // the move by hand: (x, y) clicks
   unsigned changes;
 };

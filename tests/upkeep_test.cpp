@@ -1,19 +1,20 @@
 // The end of every move: the blank line, regeneration, fading highlights,
 // the powers and the move counter, and the win.
+#include "scenarios/upkeep.h"
+
 #include <utility>
 #include <vector>
 
 #include "pixel_probe.h"
 #include "play/board_view.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
-#include "scenarios/upkeep.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -38,9 +39,8 @@ struct RegenCase {
 
 TEST_F(UpkeepTest, ToughnessRegeneratesWhileHealthIsLow) {
   const RegenCase cases[] = {
-      {20, 1, {20}, 2},  {20, 1, {21}, 1},  {20, 2, {}, 2},     {85, 8, {85}, 9},
-      {85, 8, {86}, 8},  {85, 9, {}, 9},    {0, -5, {}, -5},    {25, 2, {25}, 3},
-      {25, 3, {}, 3},    {50, -4, {1}, -3},
+      {20, 1, {20}, 2}, {20, 1, {21}, 1}, {20, 2, {}, 2},   {85, 8, {85}, 9}, {85, 8, {86}, 8},
+      {85, 9, {}, 9},   {0, -5, {}, -5},  {25, 2, {25}, 3}, {25, 3, {}, 3},   {50, -4, {1}, -3},
   };
   for (const RegenCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "Toughness " << c.toughness << ", Health " << c.health);

@@ -3,15 +3,15 @@
 // finished.
 #include <cstring>
 
-#include "play/main_loop.h"
-#include "ui/play_state.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
 #include "test_support.h"
+#include "ui/play_state.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
 // Showing the 408x488 canvas in a window of any size at a whole-number scale.
+#include "platform/window_scale.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/window_scale.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ TEST(WindowScaleTest, FittingScaleIsTheLargestWholeScaleThatFits) {
   };
   const Case cases[] = {
       {2560, 1440, 2},  // 3x would be 1464 high
-      {1024, 768, 1},   {1920, 1080, 2}, {1632, 1952, 4}, {1631, 1952, 3}, {3840, 2160, 4},
-      {7680, 4320, 4},  // never above 4x
-      {408, 488, 1},    {200, 100, 1},   // smaller than the canvas: still 1x
+      {1024, 768, 1},  {1920, 1080, 2}, {1632, 1952, 4},
+      {1631, 1952, 3}, {3840, 2160, 4}, {7680, 4320, 4},  // never above 4x
+      {408, 488, 1},   {200, 100, 1},                     // smaller than the canvas: still 1x
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FittingScale(c.width, c.height), c.scale) << c.width << "x" << c.height;
@@ -50,10 +51,14 @@ TEST(WindowScaleTest, WindowPositionsMapBackToCanvasPixelsAndMarginsHitNothing) 
     int canvasX, canvasY;
   };
   const Case cases[] = {
-      {10, 20, true, 0, 0},          {12, 22, true, 0, 0},  {13, 23, true, 1, 1},
+      {10, 20, true, 0, 0},
+      {12, 22, true, 0, 0},
+      {13, 23, true, 1, 1},
       {10 + 3 * 408 - 1, 20 + 3 * 488 - 1, true, 407, 487},
-      {9, 20, false, 0, 0},          {10, 19, false, 0, 0},  // left and top margins
-      {10 + 3 * 408, 30, false, 0, 0}, {30, 20 + 3 * 488, false, 0, 0},  // right and bottom
+      {9, 20, false, 0, 0},
+      {10, 19, false, 0, 0},  // left and top margins
+      {10 + 3 * 408, 30, false, 0, 0},
+      {30, 20 + 3 * 488, false, 0, 0},  // right and bottom
       {-1, -1, false, 0, 0},
   };
   for (const Case& c : cases) {
@@ -71,9 +76,9 @@ TEST(WindowScaleTest, SteppedScaleStaysWithinOneAndWhatFits) {
     int scale, step, most, result;
   };
   const Case cases[] = {
-      {1, +1, 4, 2}, {4, +1, 4, 4}, {2, +1, 2, 2}, {2, -1, 4, 1}, {1, -1, 4, 1},
-      {3, 0, 4, 1},  {3, +1, 0, 1},  // nothing fits: 1x
-      {4, -1, 2, 2},                 // a remembered 4x on a smaller screen
+      {1, +1, 4, 2}, {4, +1, 4, 4}, {2, +1, 2, 2}, {2, -1, 4, 1},
+      {1, -1, 4, 1}, {3, 0, 4, 1},  {3, +1, 0, 1},  // nothing fits: 1x
+      {4, -1, 2, 2},                                // a remembered 4x on a smaller screen
   };
   for (const Case& c : cases) {
     EXPECT_EQ(SteppedScale(c.scale, c.step, c.most), c.result) << c.scale << " " << c.step << " " << c.most;
@@ -98,9 +103,9 @@ TEST(WindowScaleTest, ScaleIntoGivesEachTargetPixelTheCanvasPixelUnderIt) {
   std::vector<Case> cases;
   for (int scale = 1; scale <= kMostScale; ++scale) {
     const int w = kScreenWidth * scale, h = kScreenHeight * scale;
-    cases.push_back({scale, 0, 0, w, h, 0, whole});                            // exactly the window
-    cases.push_back({scale, 5, 7, w + 11, h + 9, 13, {8, 40, 32, 24}});        // one square, in margins
-    cases.push_back({scale, 5, 7, w + 11, h + 9, 13, {400, 480, 8, 8}});       // the last cell
+    cases.push_back({scale, 0, 0, w, h, 0, whole});                           // exactly the window
+    cases.push_back({scale, 5, 7, w + 11, h + 9, 13, {8, 40, 32, 24}});       // one square, in margins
+    cases.push_back({scale, 5, 7, w + 11, h + 9, 13, {400, 480, 8, 8}});      // the last cell
     cases.push_back({scale, 3, 2, 3 + w - scale - 1, 2 + h - 2, 13, whole});  // cut off right and below
   }
   cases.push_back({1, 0, 0, 300, 200, 13, {200, 100, 208, 388}});  // a window smaller than the canvas

@@ -1,7 +1,8 @@
 // One autoplayer turn: rate, choose, show and make the move, upkeep.
+#include "autoplayer/autoplayer.h"
+
 #include <cstdint>
 
-#include "autoplayer/autoplayer.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/feedback.h"

@@ -76,8 +76,8 @@ void EndAutoplayerTurn(const AutoplayerMove& turn);
 // Both halves at once: what a turn is where nobody can cancel it.
 AutoplayerMove AutoplayerTurn();
 // The categories a turn can play; with none of them set it makes no move.
-constexpr uint32_t kPlaySwitches = kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles | kSwitchGrief |
-                                   kSwitchSpells;
+constexpr uint32_t kPlaySwitches =
+    kSwitchGoodStuff | kSwitchFairlyEasy | kSwitchObstacles | kSwitchGrief | kSwitchSpells;
 // True when the board, the hero and the switches are as they were at an
 // earlier turn since the last square was met for good (a column moved on or
 // finished): the autoplayer then stops. Records the position otherwise.
@@ -85,7 +85,7 @@ bool RepeatsAPosition();
 // Everything a turn's choice depends on: the board, the hero, the game
 // played and the switches; not the move counter, which every move changes.
 using AutoplayerPosition =
-    std::array<int32_t, kBoardColumns * (kBoardRows + 2) + kStatCount + kSkillCount + kPowerCount + 5>;
+    std::array<int32_t, kBoardColumns*(kBoardRows + 2) + kStatCount + kSkillCount + kPowerCount + 5>;
 // What the autoplayer keeps from one move to the next: the positions met
 // since the last square was met for good (RepeatsAPosition). Part of the
 // game's own state, which undo keeps whole: the same move again must stop

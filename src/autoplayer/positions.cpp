@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "autoplayer/autoplayer.h"
-#include "rules/prefs.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 
 namespace {
 

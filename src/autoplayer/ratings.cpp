@@ -21,9 +21,8 @@ struct Means {
 };
 
 Means CurrentMeans() {
-  return Means{game.stats[Stat::Keys], game.stats[Stat::Torches], game.stats[Stat::Health],
-               game.skills[Skill::Lockpicking], PowerInForce(Power::MagicSight),
-               PowerInForce(Power::Stasis)};
+  return Means{game.stats[Stat::Keys],          game.stats[Stat::Torches],       game.stats[Stat::Health],
+               game.skills[Skill::Lockpicking], PowerInForce(Power::MagicSight), PowerInForce(Power::Stasis)};
 }
 
 // The two numbers the fight rules weigh health against.
@@ -61,8 +60,8 @@ void RateLockedChest(SquareRating& r, const AutoplayerWeight& w, const Means& m)
 }
 
 // A door asking for `keys` keys; `easyPick` and `easyKeys` make it fairly easy.
-void RateLock(SquareRating& r, const AutoplayerWeight& w, const Means& m, int32_t keys,
-              int32_t easyPick, int32_t easyKeys) {
+void RateLock(SquareRating& r, const AutoplayerWeight& w, const Means& m, int32_t keys, int32_t easyPick,
+              int32_t easyKeys) {
   if (m.lockpicking >= easyPick || m.keys >= easyKeys) {
     r.score = w.readyScore;
     return;
@@ -77,8 +76,7 @@ void RateLock(SquareRating& r, const AutoplayerWeight& w, const Means& m, int32_
 }
 
 // Darkness (one torch) and the cave (two).
-void RateDark(SquareRating& r, const AutoplayerWeight& w, const Means& m, int32_t torches,
-              int32_t plenty) {
+void RateDark(SquareRating& r, const AutoplayerWeight& w, const Means& m, int32_t torches, int32_t plenty) {
   if (m.magicSight) {
     r.score = w.powerScore;
   } else if (m.torches >= plenty) {
@@ -100,8 +98,7 @@ void RateTrap(SquareRating& r, const AutoplayerWeight& w, const Means& m) {
 }
 
 // Skeleton, Skeleton King and Hypno Eye: monsters that stay and fight.
-void RateFighter(SquareRating& r, const AutoplayerWeight& w, const Means& m, const Fight& f,
-                 bool bottom) {
+void RateFighter(SquareRating& r, const AutoplayerWeight& w, const Means& m, const Fight& f, bool bottom) {
   if (m.health > f.worst) {
     r.score = w.readyScore;
     return;
@@ -115,8 +112,7 @@ void RateFighter(SquareRating& r, const AutoplayerWeight& w, const Means& m, con
   }
 }
 
-void RateGhost(SquareRating& r, const AutoplayerWeight& w, const Means& m, const Fight& f,
-               int cornered) {
+void RateGhost(SquareRating& r, const AutoplayerWeight& w, const Means& m, const Fight& f, int cornered) {
   if (cornered == 1 || m.stasis) {
     if (m.health > f.worst) {
       r.category = Category::FairlyEasy;
@@ -146,8 +142,7 @@ void RateThief(SquareRating& r, const AutoplayerWeight& w, const Means& m, bool 
 }
 
 // Oozing Filth and Demon: monsters that spread or move when met.
-void RateRoamer(SquareRating& r, int32_t kind, const AutoplayerWeight& w, const Means& m,
-                const Fight& f, bool bottom) {
+void RateRoamer(SquareRating& r, int32_t kind, const AutoplayerWeight& w, const Means& m, const Fight& f, bool bottom) {
   if (m.stasis && bottom) {
     if (m.health > f.worst) {
       r.score = w.powerScore;
@@ -223,8 +218,7 @@ bool CategoryAllowed(int32_t category) {
     case Category::Good:
       return (flags & kSwitchGoodStuff) &&
              ((flags & kSwitchFairlyEasy) ||
-              !(PowerInForce(Power::MagicSight) || PowerInForce(Power::Stasis) ||
-                PowerInForce(Power::Deflection)));
+              !(PowerInForce(Power::MagicSight) || PowerInForce(Power::Stasis) || PowerInForce(Power::Deflection)));
     case Category::FairlyEasy: return (flags & kSwitchFairlyEasy) != 0;
     case Category::Obstacle: return (flags & kSwitchObstacles) != 0;
     case Category::Spells: return (flags & kSwitchSpells) != 0;
@@ -293,8 +287,7 @@ int GhostCornered(int col, int row) {
 bool NoOpenItems() {
   for (int col = 0; col < kBoardColumns; ++col)
     for (int row = 0; row < kBoardRows; ++row)
-      if (!IsPastEnd(col, row) && kEncounterDefs[game.columns[col].squares[row]].monsterMayEnter)
-        return false;
+      if (!IsPastEnd(col, row) && kEncounterDefs[game.columns[col].squares[row]].monsterMayEnter) return false;
   return true;
 }
 

@@ -296,16 +296,30 @@ void Blit(const Image& image, int x, int y, BlitWay way, int alpha) {
   }
 }
 
-void CopyFromScreen(Image& image, int x, int y) {
-  CopyRect(Canvas(), x, y, image.width, image.height, image, 0, 0);
-}
+void CopyFromScreen(Image& image, int x, int y) { CopyRect(Canvas(), x, y, image.width, image.height, image, 0, 0); }
 
 void CopyRect(const Image& src, int sx, int sy, int w, int h, Image& dst, int dx, int dy) {
   // Trim the rectangle so that it lies inside both images.
-  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
-  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
-  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  if (sx < 0) {
+    w += sx;
+    dx -= sx;
+    sx = 0;
+  }
+  if (sy < 0) {
+    h += sy;
+    dy -= sy;
+    sy = 0;
+  }
+  if (dx < 0) {
+    w += dx;
+    sx -= dx;
+    dx = 0;
+  }
+  if (dy < 0) {
+    h += dy;
+    sy -= dy;
+    dy = 0;
+  }
   w = std::min({w, src.width - sx, dst.width - dx});
   h = std::min({h, src.height - sy, dst.height - dy});
   if (w <= 0 || h <= 0) return;

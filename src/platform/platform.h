@@ -64,7 +64,9 @@ inline const std::string kKeyShiftTab = "\xff\x0f";
 inline const std::string kKeyPageUp = "\xffI";
 inline const std::string kKeyPageDown = "\xffQ";
 inline const std::string kKeyWheelUp = "\xffu";
-inline const std::string kKeyWheelDown = "\xff" "d";
+inline const std::string kKeyWheelDown =
+    "\xff"
+    "d";
 // The keys that only scroll: a wait for any key does not end on them.
 inline bool IsScrollKey(const std::string& key) {
   return key == kKeyPageUp || key == kKeyPageDown || key == kKeyWheelUp || key == kKeyWheelDown;

@@ -6,8 +6,8 @@
 
 #include "autoplayer/autoplayer.h"
 #include "platform/platform.h"
-#include "ui/journal.h"
 #include "play/saving.h"
+#include "ui/journal.h"
 
 void RunAutoplayer() {
   for (;;) {

@@ -6,11 +6,11 @@
 
 #include "play/board_view.h"
 #include "play/mouse.h"
-#include "view/buttons.h"
-#include "ui/messages.h"
-#include "view/screen.h"
 #include "rules/game_state.h"
 #include "scenarios/campaign.h"
+#include "ui/messages.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 void ShowStoryPage(const std::string& text) {
   constexpr int bx = kBoardLeft, by = kBoardTop, bw = kBoardSize, bh = kBoardSize;

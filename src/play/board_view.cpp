@@ -4,18 +4,18 @@
 #include <string>
 
 #include "play/banners.h"
-#include "play/mouse.h"
-#include "view/buttons.h"
 #include "play/effects.h"
-#include "ui/messages.h"
-#include "view/screen.h"
+#include "play/mouse.h"
 #include "rules/catalogue.h"
-#include "rules/game_state.h"
 #include "rules/feedback.h"
-#include "scenarios/upkeep.h"
+#include "rules/game_state.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
-#include "rules/tile_numbers.h"
+#include "scenarios/upkeep.h"
+#include "ui/messages.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "ui/play_state.h"
 #include "rules/catalogue.h"
+#include "ui/play_state.h"
 
 constexpr int kBoardLeft = 8;
 constexpr int kBoardTop = 40;

@@ -3,17 +3,16 @@
 
 #include "play/board_view.h"
 #include "play/number_words.h"
-#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "scenarios/tables.h"
 #include "rules/tile_numbers.h"
+#include "scenarios/tables.h"
+#include "view/screen.h"
 
 namespace {
 
 constexpr int kTextX = 15, kTextY = 406;
 constexpr int kIconY = 416;
-
 
 void DrawDescriptionPanel() { DrawPanel(7, 400, 400, 456); }
 
@@ -61,4 +60,3 @@ void DescribeStat(int i) {
   DrawText(StatDescription(i), 55, 426, kForeground);
   UnlockScreen();
 }
-

@@ -2,12 +2,12 @@
 // own lock so it reaches the window before the pause that follows it.
 #include "play/effects.h"
 
-#include "ui/messages.h"
-#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
-#include "scenarios/tables.h"
 #include "rules/tile_numbers.h"
+#include "scenarios/tables.h"
+#include "ui/messages.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -157,7 +157,8 @@ void HandShrinkSquare(int col, int row, int oldTile) {
 void DrawSunGlow() {
   LockScreen();
   for (int col = 0; col < kBoardColumns; ++col) {
-    for (int row = 0; row < kBoardRows; ++row) DrawTile(Tiles::Highlight, SquareX(col), SquareY(row), Way::Blended, 128);
+    for (int row = 0; row < kBoardRows; ++row)
+      DrawTile(Tiles::Highlight, SquareX(col), SquareY(row), Way::Blended, 128);
   }
   UnlockScreen();
 }

@@ -6,34 +6,34 @@
 
 #include "autoplayer/autoplayer.h"
 #include "build_info.h"
+#include "platform/platform.h"
 #include "play/autoplay.h"
 #include "play/board_view.h"
-#include "ui/journal.h"
-#include "view/buttons.h"
-#include "ui/messages.h"
 #include "play/mouse.h"
 #include "play/play_keys.h"
-#include "ui/play_state.h"
 #include "play/presentation.h"
+#include "play/saving.h"
+#include "play/scale_file.h"
 #include "play/targeting.h"
-#include "view/screen.h"
 #include "play/undo.h"
-#include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
-#include "scenarios/upkeep.h"
-#include "play/saving.h"
-#include "play/scale_file.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/campaign.h"
 #include "scenarios/statistics.h"
+#include "scenarios/upkeep.h"
 #include "screens/help.h"
 #include "screens/journal.h"
 #include "screens/prefs.h"
 #include "screens/scores.h"
 #include "screens/select_game.h"
 #include "screens/trading.h"
-#include "rules/tile_numbers.h"
+#include "ui/journal.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -43,9 +43,7 @@ const char* const kPlayTitle = "Gloamdeck " GLOAMDECK_VERSION;
 // not end the loop.
 const std::string kKeptRunning = "]";
 
-bool EndsLoop(const std::string& key) {
-  return key == "Q" || key == "X" || key == "E" || key == kKeyClose;
-}
+bool EndsLoop(const std::string& key) { return key == "Q" || key == "X" || key == "E" || key == kKeyClose; }
 
 void RunScreenThenPlay(void (*screen)()) {
   screen();

@@ -1,8 +1,8 @@
 // Start-up, the main loop and its commands, the exit.
 #pragma once
 
-#include "rules/prefs.h"  // SetDefaultSettings
 #include "play/saving.h"
+#include "rules/prefs.h"  // SetDefaultSettings
 
 void StartProgram();
 // The first frame of a run: the title picture over the cleared window, or

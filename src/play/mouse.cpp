@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "platform/platform.h"
 #include "play/board_view.h"
 #include "play/number_words.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "play/targeting.h"
 #include "play/undo.h"
-#include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/tile_numbers.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 PlayButtons playButtons;
 
@@ -263,8 +263,8 @@ void ShowKeyCursorAgain() {
   const Button& stats = playButtons.stats;
   const NumberPlace number = KeyCursorNumber(cursor.col, cursor.row);
   bool drawn = number.spot != NumberSpot::None ? HoveredNumber() == number
-               : cursor.col == kStatsColumn   ? stats.hoverCol != -1 && stats.hoverRow == cursor.row
-                                              : board.hoverCol == cursor.col && board.hoverRow == cursor.row;
+               : cursor.col == kStatsColumn    ? stats.hoverCol != -1 && stats.hoverRow == cursor.row
+                                               : board.hoverCol == cursor.col && board.hoverRow == cursor.row;
   if (!drawn) MoveKeyCursor(0, 0);
 }
 

@@ -2,15 +2,15 @@
 #include "play/number_words.h"
 
 #include "play/board_view.h"
-#include "play/targeting.h"
 #include "play/mouse.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
+#include "play/targeting.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/spells.h"
 #include "rules/tile_numbers.h"
 #include "scenarios/tables.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -134,8 +134,7 @@ std::string NumberWords(const NumberPlace& place) {
   const EncounterDef* square = &kEncounterDefs[kind];
   switch (place.spot) {
     case NumberSpot::None: return "";
-    case NumberSpot::Day:
-      return "Day " + std::to_string(game.moveCount / 4 + 1) + ": a day passes every 4 moves.";
+    case NumberSpot::Day: return "Day " + std::to_string(game.moveCount / 4 + 1) + ": a day passes every 4 moves.";
     case NumberSpot::ColumnCount: {
       const Column& column = game.columns[place.column];
       if (IsFinished(place.column)) return "This column is finished.";
@@ -174,8 +173,7 @@ void HoverNumbers(int x, int y) {
   PutSpotBack(was);
   if (now.spot != NumberSpot::None) {
     Describe(now);
-  } else if (was.spot != NumberSpot::None && playButtons.board.hoverCol == -1 &&
-             playButtons.stats.hoverCol == -1) {
+  } else if (was.spot != NumberSpot::None && playButtons.board.hoverCol == -1 && playButtons.stats.hoverCol == -1) {
     // Only when no square or stat has just been described in its place.
     // Leaving a chance still keeps the square it belongs to, so the pointer
     // may come back to its other chances.
@@ -208,18 +206,39 @@ NumberPlace KeyCursorNumber(int col, int row) {
 
 bool KeyCursorPlaceOf(const NumberPlace& place, int& col, int& row) {
   switch (place.spot) {
-    case NumberSpot::Day: col = kBoardColumns; row = -1; return true;
-    case NumberSpot::ColumnCount: col = place.column; row = -1; return true;
-    case NumberSpot::ModeIndicator: col = kBoardColumns - 1; row = kBoardRows; return true;
+    case NumberSpot::Day:
+      col = kBoardColumns;
+      row = -1;
+      return true;
+    case NumberSpot::ColumnCount:
+      col = place.column;
+      row = -1;
+      return true;
+    case NumberSpot::ModeIndicator:
+      col = kBoardColumns - 1;
+      row = kBoardRows;
+      return true;
     default: return false;
   }
 }
 
 void NumberCentre(const NumberPlace& place, int& x, int& y) {
   switch (place.spot) {
-    case NumberSpot::Day: x = 308 + 32; y = 7 + 16; return;
-    case NumberSpot::ColumnCount: x = kBoardLeft + 32 * place.column + 16; y = 28 + 5; return;
-    case NumberSpot::ModeIndicator: x = kBoardLeft + kBoardSize - 16; y = kBoardTop + kBoardSize + 8 + 16; return;
-    default: x = -1; y = -1; return;
+    case NumberSpot::Day:
+      x = 308 + 32;
+      y = 7 + 16;
+      return;
+    case NumberSpot::ColumnCount:
+      x = kBoardLeft + 32 * place.column + 16;
+      y = 28 + 5;
+      return;
+    case NumberSpot::ModeIndicator:
+      x = kBoardLeft + kBoardSize - 16;
+      y = kBoardTop + kBoardSize + 8 + 16;
+      return;
+    default:
+      x = -1;
+      y = -1;
+      return;
   }
 }

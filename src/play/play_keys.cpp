@@ -1,19 +1,19 @@
 #include "play/play_keys.h"
 
 #include "autoplayer/autoplayer.h"
+#include "platform/platform.h"
 #include "play/board_view.h"
 #include "play/effects.h"
-#include "ui/messages.h"
 #include "play/mouse.h"
-#include "ui/play_state.h"
 #include "play/undo.h"
-#include "platform/platform.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "scenarios/tables.h"
 #include "screens/trading.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include "platform/platform.h"
 #include "play/banners.h"
 #include "play/board_view.h"
-#include "play/mouse.h"
-#include "view/buttons.h"
 #include "play/effects.h"
+#include "play/mouse.h"
+#include "rules/feedback.h"
+#include "ui/journal.h"
 #include "ui/messages.h"
 #include "ui/play_state.h"
-#include "ui/journal.h"
+#include "view/buttons.h"
 #include "view/screen.h"
-#include "rules/feedback.h"
 
 namespace {
 

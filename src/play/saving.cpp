@@ -16,9 +16,15 @@
 namespace {
 
 // "D" followed by the record's name.
-const char* const kGameFileName = "D" "GDP.dat";
-const char* const kSettingsFileName = "D" "GDG.dat";
-const char* const kStatisticsFileName = "D" "GDS.dat";
+const char* const kGameFileName =
+    "D"
+    "GDP.dat";
+const char* const kSettingsFileName =
+    "D"
+    "GDG.dat";
+const char* const kStatisticsFileName =
+    "D"
+    "GDS.dat";
 
 // Every file of a save, in the order they are written: one list, so that the
 // files written together are the files recovered together.

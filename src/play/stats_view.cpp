@@ -4,9 +4,9 @@
 
 #include "play/board_view.h"
 #include "play/effects.h"
-#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "view/screen.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 
 #include "play/board_view.h"
 #include "play/main_loop.h"
-#include "ui/messages.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/game_state.h"
 #include "rules/spells.h"
-#include "screens/trading.h"
 #include "rules/tile_numbers.h"
+#include "screens/trading.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 

@@ -13,14 +13,14 @@
 
 #include "autoplayer/autoplayer.h"
 #include "play/board_view.h"
-#include "ui/messages.h"
-#include "ui/journal.h"
 #include "play/mouse.h"
-#include "ui/play_state.h"
 #include "play/targeting.h"
 #include "rules/game_state.h"
 #include "scenarios/board_building.h"
 #include "scenarios/statistics.h"
+#include "ui/journal.h"
+#include "ui/messages.h"
+#include "ui/play_state.h"
 #include "view/screen.h"
 
 namespace {

@@ -21,9 +21,31 @@ enum : int32_t { MagicSight, Stasis, Deflection, Count };
 }
 namespace Enc {
 enum : int32_t {
-  Gold, Door, Skeleton, Trap, Darkness, Backpack, Scroll, Ghost, Empty, TheEnd,
-  Chest, Fruit, Thief, OozingFilth, SkeletonKing, Demon, DoubleDoor, LockedChest,
-  Meat, Cave, MasterThief, Book, HypnoEye, Flower, Count
+  Gold,
+  Door,
+  Skeleton,
+  Trap,
+  Darkness,
+  Backpack,
+  Scroll,
+  Ghost,
+  Empty,
+  TheEnd,
+  Chest,
+  Fruit,
+  Thief,
+  OozingFilth,
+  SkeletonKing,
+  Demon,
+  DoubleDoor,
+  LockedChest,
+  Meat,
+  Cave,
+  MasterThief,
+  Book,
+  HypnoEye,
+  Flower,
+  Count
 };
 }
 
@@ -131,20 +153,22 @@ static_assert(std::size(kEncounterDefs) == kEncounterCount, "one row per encount
 // healthThreshold, die1, die2, die3, bonus, becomes; the encounters'
 // monsterRow values are its rows.
 inline constexpr MonsterDef kMonsterDefs[] = {
-    {0, 6, 0, 0, 0, -1},           // Skeleton
-    {-30000, 20, 0, 0, 0, -1},     // Trap (never consulted: a trap is no fight)
-    {0, 2, 0, 0, 0, -1},           // Ghost
-    {0, 3, 0, 0, 3, -1},           // Oozing Filth
-    {0, 6, 6, 6, 0, Enc::Gold},    // Skeleton King
-    {0, 10, 0, 0, 5, -1},          // Demon
-    {0, 6, 6, 0, 2, -1},           // Hypno Eye
+    {0, 6, 0, 0, 0, -1},         // Skeleton
+    {-30000, 20, 0, 0, 0, -1},   // Trap (never consulted: a trap is no fight)
+    {0, 2, 0, 0, 0, -1},         // Ghost
+    {0, 3, 0, 0, 3, -1},         // Oozing Filth
+    {0, 6, 6, 6, 0, Enc::Gold},  // Skeleton King
+    {0, 10, 0, 0, 5, -1},        // Demon
+    {0, 6, 6, 0, 2, -1},         // Hypno Eye
 };
 constexpr int kMonsterCount = static_cast<int>(std::size(kMonsterDefs));
-static_assert([] {
-  for (const EncounterDef& e : kEncounterDefs)
-    if (e.monsterRow < -1 || e.monsterRow >= kMonsterCount) return false;
-  return true;
-}(), "every encounter's monster row is a row of the monster table");
+static_assert(
+    [] {
+      for (const EncounterDef& e : kEncounterDefs)
+        if (e.monsterRow < -1 || e.monsterRow >= kMonsterCount) return false;
+      return true;
+    }(),
+    "every encounter's monster row is a row of the monster table");
 
 // The monster row of an encounter kind, or nullptr for -1.
 const MonsterDef* MonsterOf(int32_t kind);

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "rules/catalogue.h"
+#include "rules/columns.h"
 #include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "rules/monsters.h"
 #include "rules/random.h"
 #include "rules/rounding.h"
-#include "rules/columns.h"
 
 namespace {
 
 constexpr int32_t kCaveContents[15] = {
-    Enc::Skeleton, Enc::Skeleton,    Enc::Ghost,       Enc::Ghost,       Enc::Chest,
-    Enc::Backpack, Enc::Scroll,      Enc::Meat,        Enc::Chest,       Enc::Empty,
+    Enc::Skeleton,     Enc::Skeleton,    Enc::Ghost, Enc::Ghost,       Enc::Chest,
+    Enc::Backpack,     Enc::Scroll,      Enc::Meat,  Enc::Chest,       Enc::Empty,
     Enc::SkeletonKing, Enc::OozingFilth, Enc::Demon, Enc::LockedChest, Enc::Gold,
 };
 

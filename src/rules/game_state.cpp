@@ -9,10 +9,7 @@
 constinit thread_local GameRecord game{};
 thread_local RuleState ruleState;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void ResetGameState() {
   std::memset(&game, 0, sizeof game);
@@ -77,4 +74,3 @@ int64_t StatTotal() {
   for (int i = 0; i < kStatCount; ++i) total += game.stats[i];
   return total;
 }
-

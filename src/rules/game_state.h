@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "rules/catalogue.h"
-#include "rules/random.h"
 #include "rules/locations.h"
+#include "rules/random.h"
 
 constexpr int kBoardColumns = 7;
 constexpr int kBoardRows = 7;
-constexpr uint32_t kColumnFinished = 1u;   // columnFlags bit 0
-constexpr uint32_t kCampaignComplete = 1u; // recordFlags bit 0
+constexpr uint32_t kColumnFinished = 1u;    // columnFlags bit 0
+constexpr uint32_t kCampaignComplete = 1u;  // recordFlags bit 0
 
 struct Column {
   int32_t location;

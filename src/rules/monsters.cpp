@@ -3,8 +3,8 @@
 #include "rules/monsters.h"
 
 #include "rules/catalogue.h"
-#include "rules/feedback.h"
 #include "rules/encounters.h"
+#include "rules/feedback.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "rules/tile_numbers.h"
@@ -31,13 +31,9 @@ bool OnLiveSquare(Square s) { return InBoard(s.col, s.row) && !IsPastEnd(s.col, 
 
 int32_t KindAt(Square s) { return game.columns[s.col].squares[s.row]; }
 
-bool MonsterMayEnter(Square s) {
-  return OnLiveSquare(s) && kEncounterDefs[KindAt(s)].monsterMayEnter;
-}
+bool MonsterMayEnter(Square s) { return OnLiveSquare(s) && kEncounterDefs[KindAt(s)].monsterMayEnter; }
 
-bool FilthMayEnter(Square s) {
-  return OnLiveSquare(s) && kEncounterDefs[KindAt(s)].filthMayEnter;
-}
+bool FilthMayEnter(Square s) { return OnLiveSquare(s) && kEncounterDefs[KindAt(s)].filthMayEnter; }
 
 // The square after s in reading order, wrapping at the board's end.
 Square NextSquare(Square s) {

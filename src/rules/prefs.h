@@ -22,10 +22,10 @@ struct Prefs {
   int32_t currentScreen;  // the Screen showing
   int32_t reserved1;      // 0
   char chosenHeroName[21];
-  int32_t reserved2;      // carried as loaded; 2000001 by default
-  int32_t chosenScenario; // position in kScenarioListOrder
-  int32_t chosenCampaign; // campaign row, -1 for a single scenario
-  uint32_t autoplayFlags; // bits 0..6
+  int32_t reserved2;       // carried as loaded; 2000001 by default
+  int32_t chosenScenario;  // position in kScenarioListOrder
+  int32_t chosenCampaign;  // campaign row, -1 for a single scenario
+  uint32_t autoplayFlags;  // bits 0..6
 };
 // One per thread, like the game record (see game_state.h).
 extern constinit thread_local Prefs prefs;

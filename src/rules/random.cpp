@@ -24,9 +24,7 @@ void NoteError(const std::string& text) {
 }
 
 // Uniform in [0, 1): the top 53 bits of one draw.
-double DrawUnit() {
-  return static_cast<double>(ruleState.generator() >> 11) * (1.0 / 9007199254740992.0);
-}
+double DrawUnit() { return static_cast<double>(ruleState.generator() >> 11) * (1.0 / 9007199254740992.0); }
 
 }  // namespace
 
@@ -37,8 +35,8 @@ int32_t RandomInt(int32_t n) {
     QueuedRoll next = queue.front();
     queue.pop_front();
     if (next.range != n) {
-      NoteError("expected RandomInt(" + std::to_string(next.range) + ") but RandomInt(" +
-                std::to_string(n) + ") was asked");
+      NoteError("expected RandomInt(" + std::to_string(next.range) + ") but RandomInt(" + std::to_string(n) +
+                ") was asked");
     }
     return next.result;
   }

@@ -1,7 +1,6 @@
 // The five spells: what each does to the board and the hero.
 #include "rules/spells.h"
 
-
 #include "rules/catalogue.h"
 #include "rules/encounters.h"
 #include "rules/feedback.h"

@@ -27,7 +27,7 @@ enum : int32_t {
   MasterThief = 28,
   MagicSight = 29,
   Stasis = 30,
-  BlastMark = 33,    // left on a square the bomb cleared
+  BlastMark = 33,  // left on a square the bomb cleared
   HypnoEye = 34,
   Demon = 35,
   PortalGround = 37,  // the *Portal* location's background
@@ -47,12 +47,12 @@ enum : int32_t {
   Trap = 65,
   GoldForTrading = 68,
   Door = 69,
-  IconBacking = 70,   // behind the description's and the help pages' icons
+  IconBacking = 70,  // behind the description's and the help pages' icons
   TreasuryFloor = 71,
   GoldForTraining = 74,
-  GoldForBoth = 75,   // training and trading
-  FilthFlash = 76,    // where Oozing Filth spreads from
-  ShieldFlash = 77,   // where the shield clears a square
+  GoldForBoth = 75,  // training and trading
+  FilthFlash = 76,   // where Oozing Filth spreads from
+  ShieldFlash = 77,  // where the shield clears a square
   SkeletonKing = 82,
   // The day counter's scenes, each a pair side by side: the right half
   // follows its left.

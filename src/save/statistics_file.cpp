@@ -1,12 +1,11 @@
 // The statistics file, DGDS.dat: one 28-byte record per scenario and
 // campaign, then the game in hand's entry and flags. Judged on its own: a
 // damaged file costs the statistics, never the game or the settings.
-#include "save/saved_files.h"
-
 #include <climits>
 #include <cstddef>
 
 #include "save/byte_fields.h"
+#include "save/saved_files.h"
 
 using namespace byte_fields;
 

@@ -21,9 +21,9 @@ struct GameStatistics {
 constexpr int kStatisticsEntries = kScenarioCount + kCampaignCount;
 
 // The game in hand, so that it counts once however many runs it spans.
-constexpr uint32_t kGameCounted = 1u;   // counted as played
-constexpr uint32_t kGameWon = 2u;       // its win is counted
-constexpr uint32_t kGameUndone = 4u;    // a move was taken back
+constexpr uint32_t kGameCounted = 1u;  // counted as played
+constexpr uint32_t kGameWon = 2u;      // its win is counted
+constexpr uint32_t kGameUndone = 4u;   // a move was taken back
 constexpr uint32_t kAllGameFlags = kGameCounted | kGameWon | kGameUndone;
 
 struct StatisticsRecord {

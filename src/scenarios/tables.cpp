@@ -16,7 +16,11 @@ constexpr const char* kCampaignStory[kCampaignCount][kStorySlots] = {
         "You've gotten the hang of it. Good Job! Now try another level.",
         "Congratulations! You have completed the introductory campaign. Try a different one "
         "next, or play a single scenario from the start screen.",
-        "", "", "", "", "",
+        "",
+        "",
+        "",
+        "",
+        "",
     },
     {
         "Stock up, then go adventuring.",
@@ -26,7 +30,9 @@ constexpr const char* kCampaignStory[kCampaignCount][kStorySlots] = {
         "You return to the treasury to replenish your supplies.",
         "You head out to the dangerous dungeon to finish your adventuring.",
         "You successfully completed this adventure.",
-        "", "", "",
+        "",
+        "",
+        "",
     },
     {
         "Follow the thieves, reclaim the Jewel.",
@@ -36,7 +42,11 @@ constexpr const char* kCampaignStory[kCampaignCount][kStorySlots] = {
         "Stunned by your ability, the head thief informs you of the location of the mountain "
         "hideout where the Jewel is being kept. You quickly journey there.",
         "You have defeated the thieves and reclaimed the precious Jewel of your ancestors.",
-        "", "", "", "", "",
+        "",
+        "",
+        "",
+        "",
+        "",
     },
 };
 

@@ -50,8 +50,7 @@ int IsScenarioWon() {
   }
   if (finished < kBoardColumns) return 0;
   int32_t campaign = game.campaignIndex;
-  if (campaign >= 0 && campaign < kCampaignCount &&
-      game.campaignStep + 1 == kCampaignTable[campaign].scenarioCount) {
+  if (campaign >= 0 && campaign < kCampaignCount && game.campaignStep + 1 == kCampaignTable[campaign].scenarioCount) {
     game.recordFlags |= kCampaignComplete;
   }
   return 1;

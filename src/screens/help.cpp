@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "view/buttons.h"
-#include "rules/prefs.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "rules/prefs.h"
 #include "ui/modal_loop.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 

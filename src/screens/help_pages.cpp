@@ -1,13 +1,12 @@
 // The help pages: the texts and the drawing of each topic's page.
-#include "screens/help.h"
-
 #include <iterator>
 
 #include "build_info.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "rules/catalogue.h"
 #include "rules/tile_numbers.h"
+#include "screens/help.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -20,14 +19,9 @@ struct PageLine {
 };
 
 constexpr PageLine kBasicLines[] = {
-    {28, "Your goal is to clear all"},
-    {40, " the columns in a scenario."},
-    {64, "Click on a square at the"},
-    {76, " bottom of the map grid to"},
-    {88, " try and clear it."},
-    {110, "Click on a square in"},
-    {122, " your stats column"},
-    {134, " to cast a spell."},
+    {28, "Your goal is to clear all"},  {40, " the columns in a scenario."}, {64, "Click on a square at the"},
+    {76, " bottom of the map grid to"}, {88, " try and clear it."},          {110, "Click on a square in"},
+    {122, " your stats column"},        {134, " to cast a spell."},
 };
 
 constexpr PageLine kKeyboardLines[] = {

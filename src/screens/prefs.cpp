@@ -5,13 +5,13 @@
 #include <iterator>
 #include <string>
 
-#include "view/buttons.h"
-#include "ui/messages.h"
-#include "ui/modal_loop.h"
-#include "rules/prefs.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "rules/prefs.h"
+#include "ui/messages.h"
+#include "ui/modal_loop.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -28,13 +28,11 @@ constexpr int kSwitchRows = kPrefsSwitchCount;
 constexpr int kShownRows = 2;
 
 constexpr const char* kSwitchLabels[] = {
-    "Good stuff: ", "Fairly easy: ", "Obstacles: ", "Spells/skills: ", "\"Grief\": ", "Restart: ",
-    "Skip text: ",
+    "Good stuff: ", "Fairly easy: ", "Obstacles: ", "Spells/skills: ", "\"Grief\": ", "Restart: ", "Skip text: ",
 };
 // Row r allows autoplayer category r + 1; rows 3 and 4 are not in bit order.
 constexpr uint32_t kSwitchBits[] = {
-    kSwitchGoodStuff, kSwitchFairlyEasy, kSwitchObstacles, kSwitchSpells, kSwitchGrief,
-    kSwitchRestart, kSwitchSkipText,
+    kSwitchGoodStuff, kSwitchFairlyEasy, kSwitchObstacles, kSwitchSpells, kSwitchGrief, kSwitchRestart, kSwitchSkipText,
 };
 static_assert(std::size(kSwitchLabels) == kSwitchRows && std::size(kSwitchBits) == kSwitchRows, "one row per switch");
 

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "view/buttons.h"
-#include "rules/prefs.h"
-#include "view/screen.h"
 #include "platform/platform.h"
+#include "rules/prefs.h"
 #include "scenarios/statistics.h"
 #include "scenarios/tables.h"
 #include "ui/modal_loop.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -48,9 +48,9 @@ const char* EntryName(int entry) {
 void DrawEntry(int entry, int y) {
   const GameStatistics& s = statistics.entries[entry];
   DrawText(EntryName(entry), kTextX, y, kForeground);
-  const std::string numbers[6] = {Count(s.played),      Count(s.won),
-                                  Count(s.wonWithoutUndo), Count(s.bestScore),
-                                  Count(s.fewestMoves),  std::to_string(s.streak) + " (" + std::to_string(s.bestStreak) + ")"};
+  const std::string numbers[6] = {
+      Count(s.played),    Count(s.won),         Count(s.wonWithoutUndo),
+      Count(s.bestScore), Count(s.fewestMoves), std::to_string(s.streak) + " (" + std::to_string(s.bestStreak) + ")"};
   for (int c = 0; c < 6; ++c) DrawColumnText(numbers[c], c, y + 10, kWhite);
 }
 

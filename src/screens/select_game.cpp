@@ -5,17 +5,17 @@
 #include <iterator>
 #include <string>
 
-#include "view/buttons.h"
-#include "rules/prefs.h"
-#include "rules/tile_numbers.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "platform/utf8.h"
+#include "rules/prefs.h"
+#include "rules/tile_numbers.h"
 #include "scenarios/campaign.h"
 #include "scenarios/statistics.h"
 #include "scenarios/tables.h"
 #include "ui/modal_loop.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -49,12 +49,9 @@ const char* const kInformation =
 // One line for each scenario, by ScenarioTable row, told from its locations'
 // decks; wrapped to two lines of the panel.
 constexpr const char* kScenarioLines[] = {
-    "Short columns of gold, doors and chests.",
-    "A gentle first board of items and weak monsters.",
-    "Skeletons and ghosts, a hideout and a portal.",
-    "A cellar and six long columns of every danger.",
-    "Seven long portal columns where anything comes.",
-    "Thieves and master thieves in every alley.",
+    "Short columns of gold, doors and chests.",        "A gentle first board of items and weak monsters.",
+    "Skeletons and ghosts, a hideout and a portal.",   "A cellar and six long columns of every danger.",
+    "Seven long portal columns where anything comes.", "Thieves and master thieves in every alley.",
     "Caves and demons in the crags, three hideouts.",
 };
 static_assert(std::size(kScenarioLines) == kScenarioCount, "one line per scenario");

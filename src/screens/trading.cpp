@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "view/buttons.h"
-#include "rules/prefs.h"
-#include "view/screen.h"
 #include "platform/canvas.h"
 #include "platform/platform.h"
 #include "rules/game_state.h"
+#include "rules/prefs.h"
 #include "ui/modal_loop.h"
+#include "view/buttons.h"
+#include "view/screen.h"
 
 namespace {
 
-constexpr int kSkillStep = 5;   // percentage points per purchase
-constexpr int kTrainLimit = 90; // above this the "+" goes
+constexpr int kSkillStep = 5;    // percentage points per purchase
+constexpr int kTrainLimit = 90;  // above this the "+" goes
 
 constexpr int kRowLeft = 53;
 constexpr int kRowRight = 353;
@@ -116,10 +116,9 @@ void DrawOfferRow(int offer) {
   ShowButton(plus, "");
   FillRow(n);
   DrawTile(StatTile(o.stat), kRowLeft, y, Way::Transparent);
-  DrawText(std::to_string(o.price) + " gold for " + std::to_string(o.amount), kTextX, y + 6,
-           kForeground);
-  DrawText(std::string("  (") + kStatDefs[o.stat].name + ": " + std::to_string(game.stats[o.stat]) + ")",
-           kTextX, y + 16, kForeground);
+  DrawText(std::to_string(o.price) + " gold for " + std::to_string(o.amount), kTextX, y + 6, kForeground);
+  DrawText(std::string("  (") + kStatDefs[o.stat].name + ": " + std::to_string(game.stats[o.stat]) + ")", kTextX,
+           y + 16, kForeground);
   UnlockScreen();
 }
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <vector>
 
-#include "ui/play_state.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
+#include "ui/play_state.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ std::string StatAmount(int32_t stat, int64_t amount) {
 
 std::string Signed(int64_t value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
 
-std::string Place(int col, int row) {
-  return "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1);
-}
+std::string Place(int col, int row) { return "column " + std::to_string(col + 1) + ", row " + std::to_string(row + 1); }
 
 // A kind as the player saw it: The End is a name of its own.
 std::string KindName(int32_t kind) {
@@ -162,9 +160,9 @@ void SquareMet(int col, int row, int32_t kind, int fromAfar) {
 }
 
 void MonsterMoved(int32_t kind, int, int, int toCol, int toRow) {
-  const std::string where = IsHidden(toCol, toRow) ? "a square hidden by a Hypno Eye in column " +
-                                                         std::to_string(toCol + 1)
-                                                   : Place(toCol, toRow);
+  const std::string where = IsHidden(toCol, toRow)
+                                ? "a square hidden by a Hypno Eye in column " + std::to_string(toCol + 1)
+                                : Place(toCol, toRow);
   if (kind == Enc::Ghost) {
     Add("The Ghost fled to " + where + ".");
   } else {
@@ -173,8 +171,8 @@ void MonsterMoved(int32_t kind, int, int, int toCol, int toRow) {
 }
 
 void FilthSpread(int col, int row) {
-  const std::string where = IsHidden(col, row) ? "a square hidden by a Hypno Eye in column " + std::to_string(col + 1)
-                                               : Place(col, row);
+  const std::string where =
+      IsHidden(col, row) ? "a square hidden by a Hypno Eye in column " + std::to_string(col + 1) : Place(col, row);
   Add("The Oozing Filth spread to " + where + ".");
 }
 

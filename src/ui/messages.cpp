@@ -3,13 +3,13 @@
 #include <iterator>
 #include <vector>
 
-#include "view/buttons.h"
+#include "platform/canvas.h"
+#include "platform/platform.h"
 #include "ui/modal_loop.h"
 #include "ui/mouse.h"
 #include "ui/play_state.h"
+#include "view/buttons.h"
 #include "view/screen.h"
-#include "platform/canvas.h"
-#include "platform/platform.h"
 
 namespace {
 

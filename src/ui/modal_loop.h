@@ -31,9 +31,9 @@
 enum class Modal { Stay, Close };
 
 struct ModalScreen {
-  int32_t id = 0;  // its Screen number; Screen::None keeps the one showing (a question over it)
-  const ButtonTable* buttons = nullptr;   // its own buttons; none when null
-  std::function<void()> setUp;            // draws the screen, once, before the first pass
+  int32_t id = 0;                        // its Screen number; Screen::None keeps the one showing (a question over it)
+  const ButtonTable* buttons = nullptr;  // its own buttons; none when null
+  std::function<void()> setUp;           // draws the screen, once, before the first pass
   // Each pass, before the mouse is looked at: redraw what changed. A pass
   // that answered a click or a key is followed by the next at once.
   std::function<void()> beforePass;

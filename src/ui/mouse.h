@@ -30,9 +30,9 @@ struct ScreenTarget {
 
 // What a screen with grids adds; every member may be null.
 struct GridScreen {
-  bool (*takesPresses)();             // false: the grids ignore presses (the buttons still work)
-  void (*idle)(int x, int y);         // each poll with no press held and the left button up
-  void (*beforePress)(int x, int y);  // a press, before its target is looked for
+  bool (*takesPresses)();                 // false: the grids ignore presses (the buttons still work)
+  void (*idle)(int x, int y);             // each poll with no press held and the left button up
+  void (*beforePress)(int x, int y);      // a press, before its target is looked for
   bool (*release)(int id, int x, int y);  // a press on a grid ends; true when it made a move
 };
 

@@ -33,7 +33,7 @@ struct CountLooks {
 };
 
 struct PlayState {
-  int32_t mode;       // Mode::Normal ... Mode::Hand
+  int32_t mode;  // Mode::Normal ... Mode::Hand
   bool moveMade;
   bool messageShown;
   MessageLog log;

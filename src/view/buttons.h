@@ -30,10 +30,28 @@ struct Button {
 
 namespace Target {
 enum : int {
-  BoardGrid = 1, StatsGrid = 2, GameList = 3, ModeChoice = 4, Done = 6, Second = 7,
-  Scores = 8, New = 9, Exit = 10, Replay = 11, Help = 12, TopicList = 13,
-  NextPage = 14, PrevPage = 15, SpeedUp = 16, SpeedDown = 17, Prefs = 19,
-  Continue = 20, TradeFirst = 21, TradeLast = 29, SwitchFirst = 30, SwitchLast = 36,
+  BoardGrid = 1,
+  StatsGrid = 2,
+  GameList = 3,
+  ModeChoice = 4,
+  Done = 6,
+  Second = 7,
+  Scores = 8,
+  New = 9,
+  Exit = 10,
+  Replay = 11,
+  Help = 12,
+  TopicList = 13,
+  NextPage = 14,
+  PrevPage = 15,
+  SpeedUp = 16,
+  SpeedDown = 17,
+  Prefs = 19,
+  Continue = 20,
+  TradeFirst = 21,
+  TradeLast = 29,
+  SwitchFirst = 30,
+  SwitchLast = 36,
 };
 }
 

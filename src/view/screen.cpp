@@ -29,8 +29,7 @@ std::string StripProblem(const std::string& path, bool loaded, const Image& pict
   if (!FileExists(path)) return path + ": the file is missing";
   if (!loaded) return path + ": not a BMP picture that can be read";
   if (picture.height < kTileSize) {
-    return path + ": " + std::to_string(picture.height) + " pixels high; the tiles need " +
-           std::to_string(kTileSize);
+    return path + ": " + std::to_string(picture.height) + " pixels high; the tiles need " + std::to_string(kTileSize);
   }
   int widthNeeded = kTileSize * strip.cellsNeeded;
   if (picture.width < widthNeeded) {
@@ -63,14 +62,10 @@ int32_t StatTile(int32_t stat) {
 namespace {
 // Shown on hover and on the help pages alike.
 constexpr const char* kStatDescriptions[kStatCount] = {
-    "They unlock doors and chests.",
-    "They light up darkness and caves.",
-    "Click it to increase your skills.",
-    "Click it to magically attack things.",
-    "Click it to magically attack a column.",
-    "Click it to expel darkness, monsters.",
-    "Click it to blow up something.",
-    "Click it to get something from afar.",
+    "They unlock doors and chests.",          "They light up darkness and caves.",
+    "Click it to increase your skills.",      "Click it to magically attack things.",
+    "Click it to magically attack a column.", "Click it to expel darkness, monsters.",
+    "Click it to blow up something.",         "Click it to get something from afar.",
     "Must be positive to pass by monsters.",
 };
 }  // namespace

@@ -27,9 +27,9 @@ constexpr int kTileCount = 148;
 
 void LockScreen();
 void UnlockScreen();  // the outermost unlock presents the frame
-int LockDepth();     // how many locks are open
+int LockDepth();      // how many locks are open
 void ResetScreenLock();
-void ClearScreen();   // fills with kBackground
+void ClearScreen();  // fills with kBackground
 
 // The title picture from gfx/, when it is there.
 void DrawTitlePicture();

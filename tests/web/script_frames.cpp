@@ -18,17 +18,17 @@
 #include <vector>
 
 #include "build_info.h"
-#include "play/main_loop.h"
-#include "ui/messages.h"
-#include "play/presentation.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
 #include "platform/web/page_keys.h"
+#include "play/main_loop.h"
+#include "play/presentation.h"
 #include "rules/game_state.h"
 #include "rules/prefs.h"
 #include "rules/random.h"
 #include "screens/select_game.h"
+#include "ui/messages.h"
 #include "view/screen.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "autoplayer/autoplayer.h"
-#include "play/main_loop.h"
-#include "ui/play_state.h"
-#include "view/screen.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
+#include "play/main_loop.h"
 #include "rules/catalogue.h"
 #include "rules/game_state.h"
 #include "rules/random.h"
 #include "scenarios/campaign.h"
 #include "scenarios/tables.h"
+#include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ void StartGame(const char* name, const char* scenario, uint64_t seed, uint32_t s
 
 void EndGame() {
   SetPresentHook(nullptr);
-  std::printf("%s end moves %d score %d presents %d over %d\n", currentGame, game.moveCount, Score(),
-              PresentCount(), ruleState.scenarioOver ? 1 : 0);
+  std::printf("%s end moves %d score %d presents %d over %d\n", currentGame, game.moveCount, Score(), PresentCount(),
+              ruleState.scenarioOver ? 1 : 0);
 }
 
 // One pass of the main loop that presses, a second that releases and ends.
@@ -121,8 +121,7 @@ void PlayByHand(const char* name, const char* scenario, uint64_t seed, int actio
       if (stat >= Stat::Gold) ++stat;
       Click(260, kGridTop + CellMiddle(stat));
     } else if (roll < 87) {
-      Click(kGridLeft + CellMiddle(script.Next(kBoardColumns)),
-            kGridTop + CellMiddle(script.Next(kBoardRows)));
+      Click(kGridLeft + CellMiddle(script.Next(kBoardColumns)), kGridTop + CellMiddle(script.Next(kBoardRows)));
     } else if (roll < 95) {
       QueueMouse(script.Next(kScreenWidth), script.Next(kScreenHeight), 0);
       Key("");
@@ -147,7 +146,10 @@ void PlayByAutoplayer(const char* name, const char* scenario, uint64_t seed, uin
 void VisitScreens(const char* name) {
   StartGame(name, "Easy", 3, 0, 2);
   const char* const sessions[][4] = {
-      {"H", "\xffP", "\xffM", "\x1b"}, {"P", "+", "\x1b", ""}, {"S", "\x1b", "", ""}, {"T", "\x1b", "", ""},
+      {"H", "\xffP", "\xffM", "\x1b"},
+      {"P", "+", "\x1b", ""},
+      {"S", "\x1b", "", ""},
+      {"T", "\x1b", "", ""},
   };
   for (const auto& session : sessions) {
     for (const char* key : session)

@@ -56,8 +56,8 @@ const char kUsage[] =
     "  NAME: won W/N, unfinished U, mean moves M, mean score S\n";
 
 struct Options {
-  int campaign = -1;               // kCampaignTable row, or -1
-  int scenarioPosition = -1;       // position in kScenarioListOrder, or -1
+  int campaign = -1;          // kCampaignTable row, or -1
+  int scenarioPosition = -1;  // position in kScenarioListOrder, or -1
   bool all = false;
   int games = kDefaultGames;
   uint32_t switches = kDefaultSwitches;
@@ -218,8 +218,8 @@ void PrintLine(const Line& line, bool verbose) {
     score += r.score;
   }
   int n = static_cast<int>(line.games.size());
-  std::printf("%s: won %d/%d, unfinished %d, mean moves %.1f, mean score %.1f\n", line.name, won, n,
-              stuck + overCap, moves / n, score / n);
+  std::printf("%s: won %d/%d, unfinished %d, mean moves %.1f, mean score %.1f\n", line.name, won, n, stuck + overCap,
+              moves / n, score / n);
   if (verbose) std::printf("  stuck %d, over the move cap %d\n", stuck, overCap);
   std::fflush(stdout);
 }

@@ -17,9 +17,12 @@ Tile DungeonFloor() {
       uint32_t base = Lerp(0xFF4B5853, 0xFF5C6964, Random01(stone, course, 55));
       float grain = PeriodicNoise(x, y, 4, 32, 56) - 0.5f;
       uint32_t c = Shade(base, 1.0f + 0.12f * grain + 0.05f * (Random01(x, y, 57) - 0.5f));
-      if (lx == 0 || ly == 0) c = 0xFF222C28;
-      else if (lx == 1 || ly == 1) c = Shade(c, 1.12f);
-      else if (lx == 15 || ly == 15) c = Shade(c, 0.8f);
+      if (lx == 0 || ly == 0)
+        c = 0xFF222C28;
+      else if (lx == 1 || ly == 1)
+        c = Shade(c, 1.12f);
+      else if (lx == 15 || ly == 15)
+        c = Shade(c, 0.8f);
       TilePx(t, x, y) = c;
     }
   }
@@ -38,7 +41,7 @@ Tile RoughGround() {
   struct Pebble {
     int x, y, rx, ry;
   };
-  constexpr Pebble kPebbles[] = {{5, 6, 3, 2}, {22, 4, 2, 2}, {13, 16, 4, 3}, {27, 19, 3, 2},
+  constexpr Pebble kPebbles[] = {{5, 6, 3, 2},  {22, 4, 2, 2},  {13, 16, 4, 3}, {27, 19, 3, 2},
                                  {4, 25, 2, 2}, {19, 28, 3, 2}, {30, 10, 2, 1}, {9, 12, 1, 1}};
   for (const Pebble& p : kPebbles) {
     for (int dy = -p.ry - 1; dy <= p.ry + 1; ++dy)
@@ -46,11 +49,14 @@ Tile RoughGround() {
         float e = (dx * dx) / float(p.rx * p.rx + 1) + (dy * dy) / float(p.ry * p.ry + 1);
         int x = (p.x + dx + kTileSide) % kTileSide, y = (p.y + dy + kTileSide) % kTileSide;
         uint32_t& px = TilePx(t, x, y);
-        if (e <= 1.0f) px = Lerp(0xFF7D6E5C, 0xFF978872, dy < 0 ? 0.7f : 0.2f);
-        else if (e <= 1.6f && dy > 0) px = Shade(px, 0.7f);
+        if (e <= 1.0f)
+          px = Lerp(0xFF7D6E5C, 0xFF978872, dy < 0 ? 0.7f : 0.2f);
+        else if (e <= 1.6f && dy > 0)
+          px = Shade(px, 0.7f);
       }
   }
-  constexpr int kCrack[][2] = {{14, 2}, {15, 3}, {15, 4}, {16, 5}, {17, 6}, {17, 7}, {1, 20}, {2, 21}, {3, 21}, {4, 22}};
+  constexpr int kCrack[][2] = {{14, 2}, {15, 3}, {15, 4}, {16, 5}, {17, 6},
+                               {17, 7}, {1, 20}, {2, 21}, {3, 21}, {4, 22}};
   for (const auto& p : kCrack) TilePx(t, p[0], p[1]) = 0xFF2C2219;
   return t;
 }
@@ -86,8 +92,10 @@ Tile Treasury() {
       float n = PeriodicNoise(x, y, 4, 32, 71);
       uint32_t c = Lerp(0xFF4E0E1C, 0xFF6A1626, n);
       int d1 = (x + y) % 16, d2 = (x - y + 32) % 16;
-      if (d1 == 0 || d2 == 0) c = 0xFFB08A2E;
-      else if (d1 == 1 || d2 == 1) c = Shade(c, 0.7f);
+      if (d1 == 0 || d2 == 0)
+        c = 0xFFB08A2E;
+      else if (d1 == 1 || d2 == 1)
+        c = Shade(c, 0.7f);
       if ((x % 16 == 0 && y % 16 == 0) || (x % 16 == 8 && y % 16 == 8)) c = 0xFFF4D36A;
       TilePx(t, x, y) = c;
     }

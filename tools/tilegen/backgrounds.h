@@ -5,6 +5,7 @@
 #include "rules/tile_numbers.h"
 #include "tile_set.h"
 
-constexpr int kLocationBackgrounds[] = {Tiles::DungeonFloor, Tiles::RoughGround, Tiles::PortalGround, Tiles::TreasuryFloor};
+constexpr int kLocationBackgrounds[] = {Tiles::DungeonFloor, Tiles::RoughGround, Tiles::PortalGround,
+                                        Tiles::TreasuryFloor};
 
 void PaintBackgrounds(TileSet& set);

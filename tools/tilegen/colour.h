@@ -21,6 +21,6 @@ inline uint32_t Lerp(uint32_t a, uint32_t b, float t) {
 
 // Multiplies the colour's channels by k (lighter above 1).
 inline uint32_t Shade(uint32_t c, float k) {
-  return Rgb(static_cast<int>(std::lround(((c >> 16) & 0xFF) * k)), static_cast<int>(std::lround(((c >> 8) & 0xFF) * k)),
-             static_cast<int>(std::lround((c & 0xFF) * k)));
+  return Rgb(static_cast<int>(std::lround(((c >> 16) & 0xFF) * k)),
+             static_cast<int>(std::lround(((c >> 8) & 0xFF) * k)), static_cast<int>(std::lround((c & 0xFF) * k)));
 }

@@ -10,21 +10,22 @@
 
 namespace {
 
-constexpr int kCell = 66;                      // a 64-pixel tile and a gap
-constexpr int kEntryWidth = 28 + 6 * kCell;    // number, four backgrounds, black, alone
+constexpr int kCell = 66;                    // a 64-pixel tile and a gap
+constexpr int kEntryWidth = 28 + 6 * kCell;  // number, four backgrounds, black, alone
 constexpr int kEntriesPerRow = 3;
 constexpr int kMockHeight = 300;
 
 // Seven columns as the play screen draws them, with hover, glow and
 // blocked squares, the day counter's scenes with numbers and chance icons.
 void PaintMock(Picture& p, const TileSet& set) {
-  constexpr int kColumnBackground[7] = {Tiles::DungeonFloor,  Tiles::RoughGround, Tiles::PortalGround,
-                                        Tiles::DungeonFloor,  Tiles::TreasuryFloor, Tiles::RoughGround,
+  constexpr int kColumnBackground[7] = {Tiles::DungeonFloor, Tiles::RoughGround,   Tiles::PortalGround,
+                                        Tiles::DungeonFloor, Tiles::TreasuryFloor, Tiles::RoughGround,
                                         Tiles::DungeonFloor};
   constexpr int kSquares[7][7] = {
       {Tiles::Scroll, Tiles::Door, Tiles::Skeleton, Tiles::Trap, Tiles::Darkness, Tiles::Backpack, Tiles::Gold},
       {Tiles::Ghost, Tiles::Empty, Tiles::TheEnd, Tiles::Empty, Tiles::Empty, Tiles::Empty, Tiles::Empty},
-      {Tiles::Chest, Tiles::Fruit, Tiles::Thief, Tiles::OozingFilth, Tiles::SkeletonKing, Tiles::Demon, Tiles::DoubleDoor},
+      {Tiles::Chest, Tiles::Fruit, Tiles::Thief, Tiles::OozingFilth, Tiles::SkeletonKing, Tiles::Demon,
+       Tiles::DoubleDoor},
       {Tiles::LockedChest, Tiles::Meat, Tiles::Cave, Tiles::MasterThief, Tiles::Book, Tiles::HypnoEye, Tiles::Flower},
       {Tiles::Gold, Tiles::Chest, Tiles::LockedChest, Tiles::Door, Tiles::DoubleDoor, Tiles::Thief, Tiles::MasterThief},
       {Tiles::Cave, Tiles::Flower, Tiles::SkeletonKing, Tiles::Demon, Tiles::Ghost, Tiles::Skeleton, Tiles::Fruit},
@@ -46,8 +47,9 @@ void PaintMock(Picture& p, const TileSet& set) {
   // The stats column: tiles on their grey backing, skills beside them.
   constexpr int kStats[9] = {Tiles::Key, Tiles::Torch, Tiles::GoldForBoth, Tiles::Shield, Tiles::Lightning,
                              Tiles::Sun, Tiles::Bomb,  Tiles::Hand,        Tiles::Health};
-  constexpr int kSkillOfStat[9] = {Tiles::Lockpicking, 0, Tiles::ThiefProtection, Tiles::ShieldBoost,
-                                   Tiles::LightningBoost, Tiles::SunBoost, 0, 0, Tiles::Toughness};
+  constexpr int kSkillOfStat[9] = {
+      Tiles::Lockpicking, 0, Tiles::ThiefProtection, Tiles::ShieldBoost, Tiles::LightningBoost, Tiles::SunBoost, 0, 0,
+      Tiles::Toughness};
   for (int i = 0; i < 9; ++i) {
     int y = top + 32 * i - 32;
     FillPictureBox(p, 244, y, 275, y + 31, 0xFF696969);
@@ -62,8 +64,8 @@ void PaintMock(Picture& p, const TileSet& set) {
     DrawText8(p, day, x + (day.size() == 1 ? 29 : day.size() == 2 ? 25 : 22), y + 20, 1, kTextColour);
   }
   // Chance icons: plate, spell, and the blocked mark where a spell can't act.
-  constexpr int kIcons[] = {Tiles::Shield,     Tiles::Sun,    Tiles::Lightning,  Tiles::Bomb,
-                            Tiles::MagicSight, Tiles::Stasis, Tiles::Deflection, Tiles::GoldForTraining,
+  constexpr int kIcons[] = {Tiles::Shield,         Tiles::Sun,         Tiles::Lightning,  Tiles::Bomb,
+                            Tiles::MagicSight,     Tiles::Stasis,      Tiles::Deflection, Tiles::GoldForTraining,
                             Tiles::GoldForTrading, Tiles::PortalGround};
   for (int i = 0; i < 10; ++i) {
     int x = 420 + 34 * i, y = 60;
@@ -87,8 +89,10 @@ void PaintMock(Picture& p, const TileSet& set) {
   for (int i = 0; i < 4; ++i) {
     DrawTileOn(p, set.tiles[Tiles::DungeonFloor], 720 + 34 * i, 150, 1, true);
     DrawTileOn(p, set.tiles[Tiles::OozingFilth], 720 + 34 * i, 150, 1, false);
-    if (i == 3) BlendTileOn(p, set.tiles[kFlashes[i]], 720 + 34 * i, 150, 200);
-    else DrawTileOn(p, set.tiles[kFlashes[i]], 720 + 34 * i, 150, 1, false);
+    if (i == 3)
+      BlendTileOn(p, set.tiles[kFlashes[i]], 720 + 34 * i, 150, 200);
+    else
+      DrawTileOn(p, set.tiles[kFlashes[i]], 720 + 34 * i, 150, 1, false);
   }
 }
 

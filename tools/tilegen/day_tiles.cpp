@@ -32,7 +32,8 @@ constexpr Scene kScenes[4] = {
 };
 
 float HillLine(float x, float base, float height, float phase) {
-  return base - height * (0.5f + 0.5f * std::sin(x * 0.045f + phase)) * (0.6f + 0.4f * std::sin(x * 0.017f + phase * 2));
+  return base -
+         height * (0.5f + 0.5f * std::sin(x * 0.045f + phase)) * (0.6f + 0.4f * std::sin(x * 0.017f + phase * 2));
 }
 
 Raster PaintScene(const Scene& s) {

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   CloseEmojiFont();
   if (!missing.empty()) {
     // An older font lacks newer emoji: better no tiles than blank ones.
-    std::fprintf(stderr, "tilegen: the emoji font lacks%s (install a recent fonts-noto-color-emoji)\n", missing.c_str());
+    std::fprintf(stderr, "tilegen: the emoji font lacks%s (install a recent fonts-noto-color-emoji)\n",
+                 missing.c_str());
     return 1;
   }
   bool ok = WriteStrips(*set, folder) && WriteBmp(folder + "/dtitle.bmp", PaintTitle(*set)) &&

@@ -1,8 +1,8 @@
 #include "pictures.h"
 
 #include "glyphs.h"
-#include "rules/tile_numbers.h"
 #include "recipes.h"
+#include "rules/tile_numbers.h"
 #include "sprite.h"
 
 namespace {
@@ -61,12 +61,12 @@ struct SkillRow {
 };
 
 constexpr SkillRow kSkills[] = {
-    {Tiles::Lockpicking, PaintKeys},     // Lockpicking
-    {Tiles::ThiefProtection, PaintGoldPile}, // Thief protection
-    {Tiles::ShieldBoost, PaintShields},  // Shield boost
-    {Tiles::LightningBoost, PaintBolt},     // Lightning boost
-    {Tiles::SunBoost, PaintSun},      // Sun boost
-    {Tiles::Toughness, PaintHealth},   // Toughness
+    {Tiles::Lockpicking, PaintKeys},          // Lockpicking
+    {Tiles::ThiefProtection, PaintGoldPile},  // Thief protection
+    {Tiles::ShieldBoost, PaintShields},       // Shield boost
+    {Tiles::LightningBoost, PaintBolt},       // Lightning boost
+    {Tiles::SunBoost, PaintSun},              // Sun boost
+    {Tiles::Toughness, PaintHealth},          // Toughness
 };
 
 // The Gold stat as the stats column shows it: what the gold can be spent on.
@@ -112,8 +112,10 @@ Tile GoldTile(bool training, bool trading) {
 void PaintPictures(TileSet& set) {
   for (const PictureRow& row : kPictures) {
     Raster c = NewCanvas();
-    if (row.paint) row.paint(c, kCentre, kCentre, kFullSize);
-    else PlaceGlyph(c, row.codepoint, kCentre, kCentre, kFullSize);
+    if (row.paint)
+      row.paint(c, kCentre, kCentre, kFullSize);
+    else
+      PlaceGlyph(c, row.codepoint, kCentre, kCentre, kFullSize);
     set.tiles[row.tile] = ResolveSprite(c);
   }
   for (const SkillRow& row : kSkills) set.tiles[row.tile] = SkillTile(row.stat);

@@ -31,8 +31,10 @@ Tile Texture() {
       int course = y / 8, sx = (x + (course % 2) * 8) % kTileSide, brick = sx / 16;
       uint32_t c = Shade(kBackgroundColour, 0.9f + 0.25f * Random01(brick, course, 53));
       c = Shade(c, 1.0f + 0.1f * (PeriodicNoise(x, y, 4, 32, 54) - 0.5f));
-      if (y % 8 == 0 || sx % 16 == 0) c = 0xFF1C2C24;
-      else if (y % 8 == 1) c = Shade(c, 1.1f);
+      if (y % 8 == 0 || sx % 16 == 0)
+        c = 0xFF1C2C24;
+      else if (y % 8 == 1)
+        c = Shade(c, 1.1f);
       TilePx(t, x, y) = c;
     }
   return t;
@@ -55,8 +57,10 @@ Tile IconBacking() {
       float d = std::hypot(x - 15.5f, y - 15.5f) / 22.0f;
       uint32_t c = Lerp(0xFF2C3A34, 0xFF18201D, std::min(1.0f, d));
       int edge = std::min({x, y, kTileSide - 1 - x, kTileSide - 1 - y});
-      if (edge == 0) c = kSlate;
-      else if (edge == 1) c = (x == 1 || y == 1) && x < kTileSide - 2 && y < kTileSide - 2 ? 0xFFA3B1BE : 0xFF3A444E;
+      if (edge == 0)
+        c = kSlate;
+      else if (edge == 1)
+        c = (x == 1 || y == 1) && x < kTileSide - 2 && y < kTileSide - 2 ? 0xFFA3B1BE : 0xFF3A444E;
       TilePx(t, x, y) = c;
     }
   return t;
@@ -100,9 +104,10 @@ Tile ShieldFlash() {
   for (int i = 0; i < kRays; ++i) {
     float a = i * 6.2831853f / kRays, r = i % 2 ? 46.0f : 62.0f;
     float w = 0.16f;
-    FillPolygon(c, {{64 + 10 * std::cos(a - w * 3), 64 + 10 * std::sin(a - w * 3)},
-                    {64 + r * std::cos(a), 64 + r * std::sin(a)},
-                    {64 + 10 * std::cos(a + w * 3), 64 + 10 * std::sin(a + w * 3)}},
+    FillPolygon(c,
+                {{64 + 10 * std::cos(a - w * 3), 64 + 10 * std::sin(a - w * 3)},
+                 {64 + r * std::cos(a), 64 + r * std::sin(a)},
+                 {64 + 10 * std::cos(a + w * 3), 64 + 10 * std::sin(a + w * 3)}},
                 0xFF9ED8FF);
   }
   FillRing(c, 64, 64, 30, 38, 0xFFCFEFFF);

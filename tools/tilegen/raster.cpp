@@ -13,13 +13,10 @@ Raster MakeRaster(int width, int height) {
 
 Rgba FromArgb(uint32_t argb) {
   float a = ((argb >> 24) & 0xFF) / 255.0f;
-  return {((argb >> 16) & 0xFF) / 255.0f * a, ((argb >> 8) & 0xFF) / 255.0f * a,
-          (argb & 0xFF) / 255.0f * a, a};
+  return {((argb >> 16) & 0xFF) / 255.0f * a, ((argb >> 8) & 0xFF) / 255.0f * a, (argb & 0xFF) / 255.0f * a, a};
 }
 
-static uint32_t Channel(float v) {
-  return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
-}
+static uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 uint32_t ToArgb(const Rgba& c) {
   if (c.a <= 0.0f) return 0;
@@ -147,9 +144,12 @@ void ShiftHue(Raster& r, float degrees, float saturation, float value) {
     float mx = std::max({cr, cg, cb}), mn = std::min({cr, cg, cb});
     float v = mx, s = mx > 0 ? (mx - mn) / mx : 0, h = 0;
     if (mx > mn) {
-      if (mx == cr) h = 60 * std::fmod((cg - cb) / (mx - mn), 6.0f);
-      else if (mx == cg) h = 60 * ((cb - cr) / (mx - mn) + 2);
-      else h = 60 * ((cr - cg) / (mx - mn) + 4);
+      if (mx == cr)
+        h = 60 * std::fmod((cg - cb) / (mx - mn), 6.0f);
+      else if (mx == cg)
+        h = 60 * ((cb - cr) / (mx - mn) + 2);
+      else
+        h = 60 * ((cr - cg) / (mx - mn) + 4);
     }
     h = std::fmod(h + degrees + 720.0f, 360.0f);
     s = std::clamp(s * saturation, 0.0f, 1.0f);

@@ -42,7 +42,7 @@ void PaintDarkness(Raster& c, float cx, float cy, float s) {
   // of the square, billowing at its edges, so that a light to push it back
   // comes to mind. It keeps the outline of every picture: thinned out into
   // the floor, its ragged edge read as spikes, teeth or a bat.
-  constexpr float kBillows[][3] = {{0.0f, 0.02f, 0.36f},  {-0.3f, -0.16f, 0.2f}, {0.26f, -0.18f, 0.21f},
+  constexpr float kBillows[][3] = {{0.0f, 0.02f, 0.36f},    {-0.3f, -0.16f, 0.2f},  {0.26f, -0.18f, 0.21f},
                                    {-0.04f, -0.27f, 0.22f}, {-0.36f, 0.12f, 0.16f}, {0.38f, 0.08f, 0.15f},
                                    {-0.22f, 0.3f, 0.18f},   {0.33f, 0.3f, 0.14f},   {0.1f, 0.32f, 0.19f}};
   Rgba murk = FromArgb(0xFF08080A), rim = FromArgb(0xFFC8C6D2);
@@ -173,7 +173,8 @@ void PaintCrown(Raster& c, float cx, float top, float w) {
   FillBox(crown, 0, h - band, w, h, 0xFFE0A010);
   FillBox(crown, 0, h - band, w, h - band + 0.08f * h, 0xFFFFE680);
   FillEllipse(crown, w / 2, h - band / 2, 0.07f * w, 0.07f * w, 0xFFD0202A);
-  for (float side : {-1.0f, 1.0f}) FillEllipse(crown, w / 2 + side * 0.3f * w, h - band / 2, 0.05f * w, 0.05f * w, 0xFF2A70D8);
+  for (float side : {-1.0f, 1.0f})
+    FillEllipse(crown, w / 2 + side * 0.3f * w, h - band / 2, 0.05f * w, 0.05f * w, 0xFF2A70D8);
   Place(c, crown, cx, top + h / 2, w, 4);
 }
 
@@ -209,12 +210,13 @@ void PaintSkeletonKing(Raster& c, float cx, float cy, float s) {
   // Shoulders and a ribcage under the skull: the whole creature, not a
   // skull lying about as a warning.
   for (float side : {-1.0f, 1.0f}) {
-    bone(side * 0.06f, 0.33f, side * 0.33f, 0.37f, 0.07f);  // collarbone
+    bone(side * 0.06f, 0.33f, side * 0.33f, 0.37f, 0.07f);                              // collarbone
     FillEllipse(c, cx + side * 0.35f * s, cy + 0.4f * s, 0.07f * s, 0.06f * s, kBone);  // shoulder
-    bone(side * 0.37f, 0.42f, side * 0.4f, 0.52f, 0.08f);  // upper arm
+    bone(side * 0.37f, 0.42f, side * 0.4f, 0.52f, 0.08f);                               // upper arm
   }
   FillRoundBox(c, cx - 0.22f * s, cy + 0.34f * s, cx + 0.22f * s, cy + 0.56f * s, 0.08f * s, kBone);
-  for (float y : {0.41f, 0.48f}) FillBox(c, cx - 0.18f * s, cy + y * s, cx + 0.18f * s, cy + (y + 0.025f) * s, 0xFF5A6068);
+  for (float y : {0.41f, 0.48f})
+    FillBox(c, cx - 0.18f * s, cy + y * s, cx + 0.18f * s, cy + (y + 0.025f) * s, 0xFF5A6068);
   FillBox(c, cx - 0.02f * s, cy + 0.36f * s, cx + 0.02f * s, cy + 0.56f * s, 0xFFB8C0C8);  // breastbone
   PlaceGlyph(c, kSkull, cx, cy + 0.08f * s, 0.62f * s);
   PaintCrown(c, cx, cy - 0.5f * s, 0.66f * s);
@@ -254,12 +256,13 @@ void PaintCave(Raster& c, float cx, float cy, float s) {
   float base = cy + 0.44f * s;
   FillPolygon(c, Dome(cx, base, 0.5f * s, 0.8f * s), 0xFF847460);
   FillPolygon(c, Dome(cx - 0.06f * s, base - 0.04f * s, 0.36f * s, 0.7f * s), 0xFF9C8C76);  // the lit flank
-  constexpr float kStones[][3] = {{-0.3f, 0.0f, 0.07f},  {0.32f, -0.04f, 0.08f}, {-0.12f, -0.26f, 0.06f},
+  constexpr float kStones[][3] = {{-0.3f, 0.0f, 0.07f},   {0.32f, -0.04f, 0.08f}, {-0.12f, -0.26f, 0.06f},
                                   {0.18f, -0.22f, 0.07f}, {0.38f, 0.26f, 0.06f},  {-0.4f, 0.3f, 0.06f}};
   for (const auto& k : kStones) FillEllipse(c, cx + k[0] * s, cy + k[1] * s, k[2] * s, 0.7f * k[2] * s, 0xFF5E5244);
   FillPolygon(c, Dome(cx, base, 0.28f * s, 0.58f * s), 0xFF3A3028);
   FillPolygon(c, Dome(cx, base, 0.23f * s, 0.52f * s), 0xFF0A0806);
-  for (float x : {-0.44f, -0.34f, 0.36f, 0.45f}) FillEllipse(c, cx + x * s, base - 0.02f * s, 0.06f * s, 0.04f * s, 0xFF4E8A2E);
+  for (float x : {-0.44f, -0.34f, 0.36f, 0.45f})
+    FillEllipse(c, cx + x * s, base - 0.02f * s, 0.06f * s, 0.04f * s, 0xFF4E8A2E);
 }
 
 void PaintHypnoEye(Raster& c, float cx, float cy, float s) {
@@ -291,13 +294,21 @@ void PaintChest(Raster& c, float cx, float cy, float s) {
   float w = 0.96f * s, x0 = cx - w / 2, x1 = cx + w / 2;
   float seam = cy + 0.02f * s, y1 = cy + 0.4f * s;
   // The lid, thrown back: its inside shows above the chest.
-  FillPolygon(c, {{x0 + 0.02f * w, seam}, {x0 + 0.1f * w, cy - 0.42f * s}, {x1 - 0.1f * w, cy - 0.42f * s}, {x1 - 0.02f * w, seam}},
+  FillPolygon(c,
+              {{x0 + 0.02f * w, seam},
+               {x0 + 0.1f * w, cy - 0.42f * s},
+               {x1 - 0.1f * w, cy - 0.42f * s},
+               {x1 - 0.02f * w, seam}},
               0xFFA8642C);
-  FillPolygon(c, {{x0 + 0.1f * w, seam}, {x0 + 0.16f * w, cy - 0.34f * s}, {x1 - 0.16f * w, cy - 0.34f * s}, {x1 - 0.1f * w, seam}},
+  FillPolygon(c,
+              {{x0 + 0.1f * w, seam},
+               {x0 + 0.16f * w, cy - 0.34f * s},
+               {x1 - 0.16f * w, cy - 0.34f * s},
+               {x1 - 0.1f * w, seam}},
               0xFF4A2610);
   // Gold heaped above the rim.
-  constexpr float kCoins[][2] = {{-0.28f, -0.02f}, {-0.12f, -0.1f}, {0.05f, -0.14f}, {0.22f, -0.06f},
-                                 {-0.2f, -0.16f}, {0.14f, -0.2f}, {-0.03f, -0.24f}, {0.3f, -0.01f}};
+  constexpr float kCoins[][2] = {{-0.28f, -0.02f}, {-0.12f, -0.1f}, {0.05f, -0.14f},  {0.22f, -0.06f},
+                                 {-0.2f, -0.16f},  {0.14f, -0.2f},  {-0.03f, -0.24f}, {0.3f, -0.01f}};
   for (const auto& k : kCoins) {
     FillEllipse(c, cx + k[0] * s, cy + k[1] * s + 0.02f * s, 0.1f * s, 0.07f * s, 0xFFB8861A);
     FillEllipse(c, cx + k[0] * s, cy + k[1] * s, 0.1f * s, 0.07f * s, 0xFFF2C94C);
@@ -321,8 +332,10 @@ void PaintLockedChest(Raster& c, float cx, float cy, float s) {
     StrokeLine(c, ax, ay, bx, by, 0.1f * s, kOutline);
     for (int i = 0; i <= 6; ++i) {
       float t = i / 6.0f, x = ax + (bx - ax) * t, y = ay + (by - ay) * t;
-      if (i % 2) FillEllipse(c, x, y, 0.045f * s, 0.03f * s, 0xFF9AA2AA);
-      else FillRing(c, x, y, 0.022f * s, 0.06f * s, 0xFFD8DEE4);
+      if (i % 2)
+        FillEllipse(c, x, y, 0.045f * s, 0.03f * s, 0xFF9AA2AA);
+      else
+        FillRing(c, x, y, 0.022f * s, 0.06f * s, 0xFFD8DEE4);
     }
   }
   PlaceGlyph(c, kPadlock, cx, cy + 0.08f * s, 0.56f * s, 3);

@@ -7,7 +7,8 @@
 template <typename Paint>
 static void ForBox(Raster& r, float x0, float y0, float x1, float y1, Paint paint) {
   int ix0 = std::max(0, static_cast<int>(std::floor(x0))), iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-  int ix1 = std::min(r.width - 1, static_cast<int>(std::ceil(x1))), iy1 = std::min(r.height - 1, static_cast<int>(std::ceil(y1)));
+  int ix1 = std::min(r.width - 1, static_cast<int>(std::ceil(x1))),
+      iy1 = std::min(r.height - 1, static_cast<int>(std::ceil(y1)));
   for (int y = iy0; y <= iy1; ++y)
     for (int x = ix0; x <= ix1; ++x) paint(x, y, x + 0.5f, y + 0.5f);
 }
@@ -50,7 +51,8 @@ void FillPolygon(Raster& r, const std::vector<Point>& points, uint32_t argb) {
   Rgba c = FromArgb(argb);
   float y0 = points[0].y, y1 = points[0].y;
   for (const Point& p : points) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  int iy0 = std::max(0, static_cast<int>(std::floor(y0))), iy1 = std::min(r.height - 1, static_cast<int>(std::ceil(y1)));
+  int iy0 = std::max(0, static_cast<int>(std::floor(y0))),
+      iy1 = std::min(r.height - 1, static_cast<int>(std::ceil(y1)));
   std::vector<float> crossings;
   for (int y = iy0; y <= iy1; ++y) {
     float py = y + 0.5f;

@@ -13,13 +13,15 @@ namespace {
 void PaintSky(Picture& p) {
   for (int y = 0; y < p.height; ++y) {
     float t = y / 290.0f;
-    uint32_t c = t < 0.55f ? Lerp(0xFF0C1024, 0xFF3A2450, t / 0.55f) : Lerp(0xFF3A2450, 0xFFB0603A, std::min(1.0f, (t - 0.55f) / 0.45f));
+    uint32_t c = t < 0.55f ? Lerp(0xFF0C1024, 0xFF3A2450, t / 0.55f)
+                           : Lerp(0xFF3A2450, 0xFFB0603A, std::min(1.0f, (t - 0.55f) / 0.45f));
     FillPictureBox(p, 0, y, p.width - 1, y, c);
   }
   // A thin new moon low in the west.
   for (int y = -13; y <= 13; ++y)
     for (int x = -13; x <= 13; ++x)
-      if (x * x + y * y <= 169 && (x - 5) * (x - 5) + (y + 3) * (y + 3) > 121) FillPictureBox(p, 356 + x, 22 + y, 356 + x, 22 + y, 0xFFF0EED8);
+      if (x * x + y * y <= 169 && (x - 5) * (x - 5) + (y + 3) * (y + 3) > 121)
+        FillPictureBox(p, 356 + x, 22 + y, 356 + x, 22 + y, 0xFFF0EED8);
   for (int i = 0; i < 60; ++i) {
     int x = static_cast<int>(Random01(i, 0, 7) * p.width), y = static_cast<int>(Random01(i, 1, 7) * 150);
     uint32_t star = Random01(i, 2, 7) > 0.7f ? 0xFFFFF4D0 : 0xFF9CA4C8;

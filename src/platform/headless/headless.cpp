@@ -33,7 +33,7 @@ struct HeadlessState {
   int presentCount = 0;
   bool captureFrames = true;
   void (*presentHook)(const Image&) = nullptr;
-  Image presented;  // what the window shows: only what presents brought
+  Image presented;              // what the window shows: only what presents brought
   bool presentedStale = false;  // presents went by unlooked-at
   std::vector<CanvasRect> presentedRects;
   std::string windowTitle;
@@ -202,8 +202,7 @@ void ForgetCloseRequest() {
   auto& state = State();
   state.closeRead = false;
   // Those pressed by now are answered; those scripted for later still come.
-  std::erase_if(state.keys,
-                [&](const ScriptedKey& key) { return key.text == kKeyClose && key.atMs <= state.clockMs; });
+  std::erase_if(state.keys, [&](const ScriptedKey& key) { return key.text == kKeyClose && key.atMs <= state.clockMs; });
 }
 
 [[noreturn]] void ExitProcess(int code) { std::exit(code); }

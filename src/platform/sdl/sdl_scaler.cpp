@@ -19,8 +19,8 @@ const SDL_Surface* laidOutOn = nullptr;
 int laidOutWidth = 0;
 int laidOutHeight = 0;
 
-int windowScale = 1;  // the scale the window has when not full screen
-int chosenScale = 0;  // remembered or picked by the player; 0 for none
+int windowScale = 1;       // the scale the window has when not full screen
+int chosenScale = 0;       // remembered or picked by the player; 0 for none
 bool scaleForced = false;  // a benchmark's: the window opens at chosenScale
 // The size this program last gave the window: any other size is the
 // player's own resizing.
@@ -78,9 +78,9 @@ SDL_Rect CopyConverted(const SDL_Rect& from, SDL_Surface* surface) {
   const Image& canvas = Canvas();
   SDL_Rect to = {shown.left + from.x * shown.scale, shown.top + from.y * shown.scale, from.w * shown.scale,
                  from.h * shown.scale};
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-      const_cast<uint32_t*>(canvas.pixels.data()), canvas.width, canvas.height, 32,
-      canvas.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* source =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(canvas.pixels.data()), canvas.width, canvas.height, 32,
+                                         canvas.width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888);
   if (source == nullptr) return {to.x, to.y, 0, 0};
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_Rect part = from;
@@ -124,15 +124,15 @@ void LayOut(SDL_Surface* surface) {
   laidOutOn = surface;
   laidOutWidth = surface->w;
   laidOutHeight = surface->h;
-  const Uint32 margin = SDL_MapRGB(surface->format, (marginColour >> 16) & 0xFF, (marginColour >> 8) & 0xFF,
-                                   marginColour & 0xFF);
+  const Uint32 margin =
+      SDL_MapRGB(surface->format, (marginColour >> 16) & 0xFF, (marginColour >> 8) & 0xFF, marginColour & 0xFF);
   const int right = shown.left + kScreenWidth * shown.scale;
   const int bottom = shown.top + kScreenHeight * shown.scale;
   // Out to the surface's edges: what lies beyond the window is never seen.
   const SDL_Rect margins[] = {
-      {0, 0, surface->w, shown.top},                              // above
-      {0, bottom, surface->w, surface->h - bottom},               // below
-      {0, shown.top, shown.left, bottom - shown.top},             // left
+      {0, 0, surface->w, shown.top},                               // above
+      {0, bottom, surface->w, surface->h - bottom},                // below
+      {0, shown.top, shown.left, bottom - shown.top},              // left
       {right, shown.top, surface->w - right, bottom - shown.top},  // right
   };
   for (const SDL_Rect& m : margins) {

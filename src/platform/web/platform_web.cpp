@@ -23,6 +23,8 @@ uint32_t marginColour = 0xFF000000u;
 // The farewell's text colour: the game's own light text on its background.
 constexpr uint32_t kFarewellInk = 0xFFFAF0E6;
 
+// JavaScript bodies: clang-format would mangle them (a !== split in two).
+// clang-format off
 EM_JS(void, PutPageRects, (const uint8_t* pixels, const int* rects, int count), {
   var canvas = document.getElementById('canvas');
   var context = canvas.getContext('2d');
@@ -57,6 +59,7 @@ EM_JS(void, KeepSavesInBrowser, (), { Module.gloamdeckSaves.keep(); });
 
 // Never wakes: what the page shows stays, and nothing more runs.
 EM_ASYNC_JS(void, SleepForEver, (), { await new Promise(function() {}); });
+// clang-format on
 
 void PutRgba(uint8_t* to, uint32_t argb) {
   to[0] = static_cast<uint8_t>(argb >> 16);

@@ -11,9 +11,9 @@
 
 #include "platform/canvas.h"
 #include "platform/platform.h"
+#include "platform/utf8.h"
 #include "platform/web/page_keys.h"
 #include "platform/web/web_page.h"
-#include "platform/utf8.h"
 
 namespace {
 
@@ -33,6 +33,8 @@ MouseState pointer = kOutside;
 
 // Ends the wait under way, if any. The wait's promise settles after the
 // event's handler has returned, so the game goes on outside it.
+// JavaScript bodies: clang-format would mangle them (a !== split in two).
+// clang-format off
 EM_JS(void, WakeWait, (), {
   if (Module.gloamdeckWake) Module.gloamdeckWake();
 });
@@ -49,6 +51,7 @@ EM_ASYNC_JS(void, WaitForPage, (double ms), {
     Module.gloamdeckWake = wake;
   });
 });
+// clang-format on
 
 void AddKey(const std::string& key) {
   if (keys.size() < kMostKeys) keys.push_back(key);
