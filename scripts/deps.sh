@@ -14,7 +14,7 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libsdl2-dev libx11-dev libfreetype-dev libpng-dev fonts-noto-color-emoji)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3-xlib imagemagick desktop-file-utils appstream appstream-util openbox)
+TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev xvfb xauth xdotool x11-utils python3-xlib imagemagick desktop-file-utils appstream appstream-util openbox)
 
 # The browser page: Emscripten (its tools run on node) and, for its test,
 # Chromium, with puppeteer-core from npm.

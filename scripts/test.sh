@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Builds everything with warnings as errors, and the browser page, and runs
-# every test (the page's in Chromium too), then builds again with
-# AddressSanitizer and UndefinedBehaviorSanitizer and runs the unit and
-# headless tests once more; last, the Debian package is built and tried.
+# Checks that the C++ files keep the tree's format, builds everything with
+# warnings as errors, and the browser page, and runs every test (the page's
+# in Chromium too), then builds again with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the unit and headless tests once more;
+# last, the Debian package is built and tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
 ensure_node
 jobs=$(nproc)
+
+# The tree stays in its one format.
+scripts/check-format.sh
 
 # The page, and what drives the browser through it (pinned by the lock file).
 scripts/web.sh --build
