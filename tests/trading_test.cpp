@@ -1,6 +1,7 @@
 // The training and trading screen, driven by scripted clicks and keys.
 #include "screens/trading.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,18 @@ constexpr int32_t kEasy = 1;          // training only
 
 int RowTop(int n) { return 48 + 35 * n; }
 
+// The scenario in play with only its training and trading flags set as given.
+const Scenario& ScenarioAllowing(bool training, bool trading) {
+  static Scenario scenario;
+  scenario = kScenarioTable[game.scenarioIndex];
+  scenario.trainingAllowed = training;
+  scenario.tradingAllowed = trading;
+  return scenario;
+}
+
 // A click on the "+" of each row given, then on Done.
-void ClickPlusThenClose(std::vector<int> rows, void (*run)() = RunTradingScreen) {
+void ClickPlusThenClose(
+    std::vector<int> rows, const std::function<void()>& run = [] { RunTradingScreen(); }) {
   for (int n : rows) QueueClick(16 + 16, RowTop(n) + 16);
   QueueClick(185 + 24, 368 + 8);
   run();
@@ -145,14 +156,10 @@ TEST_F(TradingTest, LayoutFollowsThePermissions) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetProgramState();
-    // Only the flags differ from the scenario in play.
-    static Scenario scenario;
-    scenario = kScenarioTable[game.scenarioIndex];
-    scenario.trainingAllowed = c.training;
-    scenario.tradingAllowed = c.trading;
+    const Scenario& scenario = ScenarioAllowing(c.training, c.trading);
     game.stats[Stat::Gold] = 1000;
     // Clicks on every "+" place: only the shown ones may buy.
-    ClickPlusThenClose({0, 1, 2, 3, 4, 5, 6, 7, 8}, [] { RunTradingScreen(scenario); });
+    ClickPlusThenClose({0, 1, 2, 3, 4, 5, 6, 7, 8}, [&] { RunTradingScreen(scenario); });
     for (int n = 0; n < 9; ++n) {
       SCOPED_TRACE(n);
       bool shown = n < kSkillCount ? c.training : c.trading;
@@ -234,10 +241,7 @@ TEST_F(TradingTest, TheFrameStaysOnARedrawnRowAndPassesHiddenOnes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetProgramState();
-    static Scenario scenario;
-    scenario = kScenarioTable[game.scenarioIndex];
-    scenario.trainingAllowed = c.training;
-    scenario.tradingAllowed = c.trading;
+    const Scenario& scenario = ScenarioAllowing(c.training, c.trading);
     game.stats[Stat::Gold] = 100;
     game.skills[Skill::ThiefProtection] = c.skill1;
     for (const std::string& k : c.keys) QueueKey(k);
