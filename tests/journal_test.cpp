@@ -67,6 +67,9 @@ class JournalTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    StartBoard();
+  }
+  void StartBoard() {
     AllowFreeRolls(7);
     game.campaignIndex = -1;
     game.scenarioIndex = 0;
@@ -201,6 +204,58 @@ TEST_F(JournalTest, ARefusedMeetingLeavesNoLines) {
   EXPECT_EQ(after[1], "Day 1, move 1, by the player:");
   EXPECT_FALSE(HasStarting(after, "  Met the Door"));
   EXPECT_FALSE(HasStarting(after, "  1 Key needed"));
+}
+
+TEST_F(JournalTest, ABooksSkillIsWrittenOnceWithItsAmount) {
+  game.columns[0].squares[kBottom] = Enc::Book;
+  game.skills[Skill::Lockpicking] = 4;
+  const std::vector<int32_t> before(std::begin(game.skills), std::end(game.skills));
+  Meet(0);
+  int taught = -1;
+  for (int s = 0; s < kSkillCount; ++s)
+    if (game.skills[s] != before[static_cast<size_t>(s)]) taught = s;
+  ASSERT_NE(taught, -1);
+  const std::string name = kSkillDefs[taught].name;
+  const int32_t gain = game.skills[taught] - before[static_cast<size_t>(taught)];
+  const std::vector<std::string> j = Journal();
+  EXPECT_EQ(From(j, 1), (std::vector<std::string>{"Day 1, move 1, by the player:", "  Met the Book in column 1.",
+                                                  "  " + name + " +" + std::to_string(gain) + "% (now " +
+                                                      std::to_string(game.skills[taught]) + "%).",
+                                                  j.back()}));
+  EXPECT_EQ(j.back().rfind(" entered column 1."), j.back().size() - 18) << j.back();
+}
+
+// Under Stasis each monster that would act is held, and the journal says so;
+// a ghost with nowhere to flee is only fought, Stasis or not.
+TEST_F(JournalTest, AMonsterHeldByStasisIsTold) {
+  struct Case {
+    int col;
+    int32_t kind;
+    bool stasis;
+    std::string line;  // empty: no line of Stasis at all
+  };
+  const Case cases[] = {
+      {1, Enc::Thief, true, "  Stasis held the Thief: it stole nothing."},
+      {1, Enc::MasterThief, true, "  Stasis held the Master Thief: it stole nothing."},
+      {2, Enc::Ghost, true, "  Stasis held the Ghost: it could not flee."},
+      {5, Enc::Ghost, true, ""},  // doors above and on both sides
+      {4, Enc::Demon, true, "  Stasis held the Demon: it could not teleport."},
+      {3, Enc::OozingFilth, true, "  Stasis held the Oozing Filth: it neither burned nor spread."},
+      {1, Enc::Thief, false, ""},
+      {4, Enc::Demon, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(kEncounterDefs[c.kind].name) + (c.stasis ? " under Stasis" : " without"));
+    StartCase();
+    StartBoard();
+    game.columns[c.col].squares[kBottom] = c.kind;
+    game.powers[Power::Stasis] = c.stasis ? 5 : 0;
+    Meet(c.col);
+    ASSERT_EQ(game.moveCount, 1);
+    const std::vector<std::string> j = Journal();
+    EXPECT_EQ(HasStarting(j, "  Stasis held"), !c.line.empty());
+    EXPECT_TRUE(c.line.empty() || Has(j, c.line));
+  }
 }
 
 TEST_F(JournalTest, AResumedGameSaysTheJournalStartsThere) {

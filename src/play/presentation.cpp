@@ -109,6 +109,7 @@ constexpr Presentation kPlayScreen = {
     .blastMarked = MarkBlast,
     .squareMet = JournalHears::SquareMet,
     .monsterMoved = JournalHears::MonsterMoved,
+    .monsterHeld = JournalHears::MonsterHeld,
     .filthSpread = JournalHears::FilthSpread,
     .stolen = JournalHears::Stolen,
     .spellCast = JournalHears::SpellCast,

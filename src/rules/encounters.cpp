@@ -29,8 +29,11 @@ int32_t ThreeD6() {
   return sum;
 }
 
-int MeetThief(int thefts) {
-  if (PowerInForce(Power::Stasis)) return 1;
+int MeetThief(int col, int row, int thefts) {
+  if (PowerInForce(Power::Stasis)) {
+    Report::MonsterHeld(game.columns[col].squares[row], col, row);
+    return 1;
+  }
   // Every theft is tried even after a refusal; what was taken stays taken.
   int done = 1;
   for (int i = 0; i < thefts; ++i) {
@@ -85,7 +88,7 @@ int ApplyRule(int col, int row, int& inPlace) {
     case Enc::TheEnd: game.columns[col].columnFlags |= kColumnFinished; return 1;
     case Enc::Chest: MeetChest(); return 1;
     case Enc::Fruit: ChangeStat(Stat::Health, RandomInt(6)); return 1;
-    case Enc::Thief: return MeetThief(1);
+    case Enc::Thief: return MeetThief(col, row, 1);
     case Enc::OozingFilth: return FilthAction(col, row, inPlace);
     case Enc::SkeletonKing: return FightMonster(kind);
     case Enc::Demon: return MeetDemon(col, row, inPlace);
@@ -93,7 +96,7 @@ int ApplyRule(int col, int row, int& inPlace) {
     case Enc::LockedChest: return MeetLockedChest();
     case Enc::Meat: ChangeStat(Stat::Health, ThreeD6()); return 1;
     case Enc::Cave: return UseTorches(2);
-    case Enc::MasterThief: return MeetThief(3);
+    case Enc::MasterThief: return MeetThief(col, row, 3);
     case Enc::Book: TeachSkill(); return 1;
     case Enc::HypnoEye: return FightMonster(kind);
     case Enc::Flower: MeetFlower(); return 1;

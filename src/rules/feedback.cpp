@@ -83,6 +83,10 @@ void MonsterMoved(int32_t kind, int fromCol, int fromRow, int toCol, int toRow) 
   if (listener.monsterMoved != nullptr) listener.monsterMoved(kind, fromCol, fromRow, toCol, toRow);
 }
 
+void MonsterHeld(int32_t kind, int col, int row) {
+  if (listener.monsterHeld != nullptr) listener.monsterHeld(kind, col, row);
+}
+
 void FilthSpread(int col, int row) {
   if (listener.filthSpread != nullptr) listener.filthSpread(col, row);
 }

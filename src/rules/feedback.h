@@ -51,8 +51,11 @@ struct Presentation {
   // what a theft or the filth's acid took, a spell begun (named by its
   // stat) and each square it hit (the kind before the hit), what a square
   // met or hit left in its place, and a square that entered a column.
+  // A monster held by Stasis is one whose action it stopped: the theft,
+  // the flight, the acid and the spread, the leap.
   void (*squareMet)(int col, int row, int32_t kind, int fromAfar);
   void (*monsterMoved)(int32_t kind, int fromCol, int fromRow, int toCol, int toRow);
+  void (*monsterHeld)(int32_t kind, int col, int row);
   void (*filthSpread)(int col, int row);
   void (*stolen)(int32_t stat, int32_t amount, int byAcid);
   void (*spellCast)(int32_t stat, int col, int row);
@@ -95,6 +98,7 @@ void PowerChanged(int32_t power, int32_t delta, bool drawTile);
 void PowerCountedDown(int32_t power);
 void SquareMet(int col, int row, int32_t kind, int fromAfar);
 void MonsterMoved(int32_t kind, int fromCol, int fromRow, int toCol, int toRow);
+void MonsterHeld(int32_t kind, int col, int row);
 void FilthSpread(int col, int row);
 void Stolen(int32_t stat, int32_t amount, int byAcid);
 void SpellCast(int32_t stat, int col, int row);

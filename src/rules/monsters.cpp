@@ -66,12 +66,16 @@ int GhostAction(int col, int row, int& inPlace) {
     if (target->col != col) Report::ColumnChanged(target->col);
     return 1;
   }
+  if (target != nullptr) Report::MonsterHeld(Enc::Ghost, col, row);
   return FightMonster(Enc::Ghost);
 }
 
 int FilthAction(int col, int row, int& inPlace) {
   if (FightMonster(Enc::OozingFilth) == 0) return 0;
-  if (PowerInForce(Power::Stasis)) return 1;
+  if (PowerInForce(Power::Stasis)) {
+    Report::MonsterHeld(Enc::OozingFilth, col, row);
+    return 1;
+  }
 
   // The acid burns an item if there is one; the filth goes on either way.
   Steal(0);
@@ -122,7 +126,10 @@ int Steal(int useProtection) {
 }
 
 int TeleportMonster(int col, int row) {
-  if (PowerInForce(Power::Stasis)) return 0;
+  if (PowerInForce(Power::Stasis)) {
+    Report::MonsterHeld(game.columns[col].squares[row], col, row);
+    return 0;
+  }
 
   Square pick{0, 0};
   bool found = false;

@@ -130,9 +130,18 @@ void StatChanged(int32_t stat, int32_t delta) {
 }
 
 void SkillChanged(int32_t skill, int32_t delta) {
-  if (delta == 0) return;
-  Add(std::string(kSkillDefs[skill].name) + " " + Signed(delta) + "% (now " + std::to_string(game.skills[skill]) +
-      "%).");
+  if (delta == 0 || !moveOpen) return;
+  const std::string text = std::string(kSkillDefs[skill].name) + " " + Signed(delta) + "% (now " +
+                           std::to_string(game.skills[skill]) + "%).";
+  // A Book's message names the skill it teaches just before teaching it:
+  // the skill's own line says the same, with the count it came to.
+  const std::string taught = "  " + Signed(delta) + "% " + kSkillDefs[skill].name;
+  if (lines.size() > static_cast<size_t>(play.journalLength) + 1 && lines.back() == taught) {
+    lines.back() = "  " + text;
+    ForgetRuns();
+  } else {
+    Add(text);
+  }
 }
 
 void PowerChanged(int32_t power, int32_t delta) {
@@ -167,6 +176,16 @@ void MonsterMoved(int32_t kind, int, int, int toCol, int toRow) {
     Add("The Ghost fled to " + where + ".");
   } else {
     Add(std::string("The ") + kEncounterDefs[kind].name + " moved to " + where + ".");
+  }
+}
+
+void MonsterHeld(int32_t kind, int, int) {
+  const std::string held = std::string("Stasis held the ") + kEncounterDefs[kind].name;
+  switch (kind) {
+    case Enc::Ghost: Add(held + ": it could not flee."); break;
+    case Enc::OozingFilth: Add(held + ": it neither burned nor spread."); break;
+    case Enc::Demon: Add(held + ": it could not teleport."); break;
+    default: Add(held + ": it stole nothing."); break;
   }
 }
 

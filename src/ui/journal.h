@@ -33,6 +33,7 @@ void PowerChanged(int32_t power, int32_t delta);
 void PowerCountedDown(int32_t power);
 void SquareMet(int col, int row, int32_t kind, int fromAfar);
 void MonsterMoved(int32_t kind, int fromCol, int fromRow, int toCol, int toRow);
+void MonsterHeld(int32_t kind, int col, int row);
 void FilthSpread(int col, int row);
 void Stolen(int32_t stat, int32_t amount, int byAcid);
 void SpellCast(int32_t stat, int col, int row);
