@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "pixel_probe.h"
 #include "platform/canvas.h"
 #include "platform/headless/headless.h"
 #include "platform/platform.h"
@@ -18,6 +19,7 @@
 #include "test_support.h"
 #include "ui/messages.h"
 #include "ui/play_state.h"
+#include "view/screen.h"
 
 namespace {
 
@@ -158,6 +160,82 @@ TEST_F(PlayKeysTest, TheCursorStartsWhereTheHighlightIsShown) {
     Run(-1, -1, c.keys, kAllButtons);
     EXPECT_EQ(Canvas().pixels, byMouse) << c.name;
   }
+}
+
+// C steps from the cursor's square onto the chances under its description,
+// shown and lit as the pointer coming down onto them shows them.
+TEST_F(PlayKeysTest, TheCursorStepsOntoASquaresChances) {
+  struct Point {
+    int x, y;
+  };
+  auto chance = [](int i) { return Point{i == 3 ? 271 + 16 : 143 + 32 * i + 16, 432}; };
+  auto square = [](int col, int row) { return Point{SquareCentreX(col), SquareCentreY(row)}; };
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;
+    std::vector<Point> byMouse;  // the pointer's way to the same sight
+    std::string words;           // the strip's line, where this board makes it plain
+  };
+  const std::string doorShield = "Shield spell: 0% chance to clear it.";
+  const std::string bomb = "Bomb: 100% aimed here, 75% beside, 50% corner.";
+  const Case cases[] = {
+      {"C alone: the cursor's first square, its first chance", {"C"}, {square(3, kBottom), chance(0)}, ""},
+      {"the door's shield chance", {kKeyUp, kKeyRight, "C"}, {square(4, kBottom), chance(0)}, doorShield},
+      {"Right along to the bomb, and held there",
+       {kKeyUp, kKeyRight, "C", kKeyRight, kKeyRight, kKeyRight, kKeyRight},
+       {square(4, kBottom), chance(3)},
+       bomb},
+      {"Right then Left", {"C", kKeyRight, kKeyRight, kKeyLeft}, {square(3, kBottom), chance(1)}, ""},
+      {"Down and Return change nothing there",
+       {kKeyUp, kKeyRight, "C", kKeyDown, kKeyEnter, "C"},
+       {square(4, kBottom), chance(0)},
+       doorShield},
+      {"Up: back on the square", {kKeyUp, kKeyRight, "C", kKeyUp}, {square(4, kBottom)}, "Door"},
+      {"Esc: back on the square", {kKeyUp, kKeyRight, "C", kKeyEsc}, {square(4, kBottom)}, "Door"},
+      {"Up, then Up again: the square above", {"C", kKeyUp, kKeyUp}, {square(3, 5)}, ""},
+      {"a square higher up", {kKeyUp, kKeyUp, kKeyUp, "C", kKeyRight}, {square(3, 4), chance(1)}, ""},
+      {"on a stat: nothing",
+       {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, "C"},
+       {{kStatX, 40 + 32 * 6 + 16}},
+       ""},
+      {"on a count: nothing",
+       {kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, kKeyUp, "C"},
+       {{SquareCentreX(3), 33}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    StartBoard();
+    Run(kRestX, kRestY, {});
+    for (const Point& pt : c.byMouse) Run(pt.x, pt.y, {});
+    const std::vector<uint32_t> byMouse = Canvas().pixels;
+
+    for (const Pointer& p : kPointers) {
+      StartBoard();
+      Run(p.x, p.y, c.keys, p.buttons);
+      EXPECT_EQ(Canvas().pixels, byMouse) << c.name << ", " << p.name;
+      EXPECT_EQ(game.moveCount, 0) << c.name << ", " << p.name;
+      if (!c.words.empty()) {
+        EXPECT_EQ(ReadText(15, 406, 48, kForeground, kBlack).substr(0, c.words.size()), c.words)
+            << c.name << ", " << p.name;
+      }
+    }
+  }
+  // The mouse left on a chance as the pointer goes out of the window: C
+  // takes the cursor onto that chance, and Right moves along.
+  StartBoard();
+  Run(SquareCentreX(4), SquareCentreY(kBottom), {});
+  Run(chance(1).x, chance(1).y, {});
+  Run(-1, -1, {"C", kKeyRight}, kAllButtons);
+  EXPECT_EQ(ReadText(15, 406, 48, kForeground, kBlack).substr(0, 14), "Lightning bolt");
+
+  // With a spell armed, Esc on the chances steps back and leaves it armed;
+  // the next Esc cancels it as ever.
+  StartBoard();
+  game.stats[Stat::Bombs] = 1;
+  Run(kRestX, kRestY, {kKeyUp, kKeyRight, kKeyRight, kKeyRight, kKeyRight, kKeyEnter, kKeyLeft, "C", kKeyEsc});
+  EXPECT_EQ(play.mode, Mode::Bomb);
+  Run(kRestX, kRestY, {kKeyEsc});
+  EXPECT_EQ(play.mode, Mode::Normal);
 }
 
 TEST_F(PlayKeysTest, ReturnOnTheCursorAndTheColumnKeysActAsClicks) {

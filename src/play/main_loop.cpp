@@ -67,7 +67,8 @@ void HandleKey(std::string& key) {
     if (key == "T") {
       RunScreenThenPlay(RunTradingScreen);
     } else if (key == kKeyEsc) {
-      CancelGameMode();
+      // On the chances Esc only steps back to their square.
+      if (!StepOffChances()) CancelGameMode();
     }
   }
   const bool continues = !playButtons.continueGame.hidden && ruleState.scenarioOver;

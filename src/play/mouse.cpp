@@ -31,6 +31,7 @@ struct KeyCursor {
   bool shown = false;
   int col = 3;  // 0 to 6 the board, 7 the stats column
   int row = 6;
+  int chance = -1;  // 0 to 3 on the square's chances in the description, else -1
   int mouseX = -1, mouseY = -1;
 };
 KeyCursor cursor;
@@ -124,6 +125,21 @@ void DropStaleHover(int x, int y) {
     DrawStatTile(stats.hoverRow);
     stats.hoverCol = -1;
   }
+}
+
+// The cursor's chance shown as the pointer shows it, coming down from its
+// square; false, with the square shown, when the square has no chances.
+bool ShowCursorChance() {
+  LockScreen();
+  const Button& board = playButtons.board;
+  HoverPlayScreen(board.left + 32 * cursor.col + 16, board.top + 32 * cursor.row + 16);
+  const NumberPlace chance = ChancePlace(cursor.chance);
+  int x, y;
+  NumberCentre(chance, x, y);
+  const bool shown = NumberPlaceAt(x, y) == chance;
+  if (shown) HoverPlayScreen(x, y);
+  UnlockScreen();
+  return shown;
 }
 
 bool GridsTakePresses() { return !ruleState.scenarioOver; }
@@ -226,6 +242,7 @@ void MoveKeyCursor(int dCol, int dRow) {
   const Button& board = playButtons.board;
   const Button& stats = playButtons.stats;
   if (!cursor.shown) {
+    cursor.chance = -1;
     if (board.hoverCol != -1) {
       cursor.col = board.hoverCol;
       cursor.row = board.hoverRow;
@@ -234,6 +251,14 @@ void MoveKeyCursor(int dCol, int dRow) {
       cursor.row = stats.hoverRow;
     } else {
       KeyCursorPlaceOf(HoveredNumber(), cursor.col, cursor.row);
+    }
+  } else if (cursor.chance != -1) {
+    // Among the chances: Left and Right step along them, Up goes back to
+    // their square.
+    if (dRow < 0) {
+      cursor.chance = -1;
+    } else {
+      cursor.chance = std::clamp(cursor.chance + dCol, 0, kChanceCount - 1);
     }
   } else {
     cursor.col = std::clamp(cursor.col + dCol, 0, kStatsColumn);
@@ -245,6 +270,8 @@ void MoveKeyCursor(int dCol, int dRow) {
   cursor.shown = true;
   cursor.mouseX = LastMouseX();
   cursor.mouseY = LastMouseY();
+  if (cursor.chance != -1 && ShowCursorChance()) return;
+  cursor.chance = -1;
   const NumberPlace number = KeyCursorNumber(cursor.col, cursor.row);
   if (number.spot != NumberSpot::None) {
     int x, y;
@@ -261,7 +288,7 @@ void ShowKeyCursorAgain() {
   if (!cursor.shown || prefs.currentScreen != Screen::Play || ruleState.scenarioOver) return;
   const Button& board = playButtons.board;
   const Button& stats = playButtons.stats;
-  const NumberPlace number = KeyCursorNumber(cursor.col, cursor.row);
+  const NumberPlace number = cursor.chance != -1 ? ChancePlace(cursor.chance) : KeyCursorNumber(cursor.col, cursor.row);
   bool drawn = number.spot != NumberSpot::None ? HoveredNumber() == number
                : cursor.col == kStatsColumn    ? stats.hoverCol != -1 && stats.hoverRow == cursor.row
                                                : board.hoverCol == cursor.col && board.hoverRow == cursor.row;
@@ -271,9 +298,35 @@ void ShowKeyCursorAgain() {
 bool ClickKeyCursor() {
   if (!cursor.shown || ruleState.scenarioOver) return false;
   // A number only tells; there is nothing to click.
-  if (KeyCursorNumber(cursor.col, cursor.row).spot != NumberSpot::None) return false;
+  if (cursor.chance != -1 || KeyCursorNumber(cursor.col, cursor.row).spot != NumberSpot::None) return false;
   if (cursor.col == kStatsColumn) return ClickStat(cursor.row);
   return ClickSquare(cursor.col, cursor.row);
+}
+
+void StepOntoChances() {
+  if (ruleState.scenarioOver) return;
+  int col, row;
+  const int pointed = ChanceIndex(HoveredNumber());
+  if (!cursor.shown && pointed != -1 && DescribedSquare(col, row)) {
+    // The pointer rests on a chance: the cursor takes it from there.
+    cursor.col = col;
+    cursor.row = row;
+    cursor.chance = pointed;
+    cursor.shown = true;
+    MoveKeyCursor(0, 0);
+    return;
+  }
+  if (!cursor.shown) MoveKeyCursor(0, 0);
+  if (cursor.chance != -1 || cursor.col == kStatsColumn) return;
+  if (KeyCursorNumber(cursor.col, cursor.row).spot != NumberSpot::None) return;
+  cursor.chance = 0;
+  MoveKeyCursor(0, 0);
+}
+
+bool StepOffChances() {
+  if (!cursor.shown || cursor.chance == -1 || ruleState.scenarioOver) return false;
+  MoveKeyCursor(0, -1);
+  return true;
 }
 
 void ForgetHover() {

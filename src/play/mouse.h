@@ -38,5 +38,12 @@ void ShowKeyCursorAgain();
 // Return on the cursor: as a click on its square or stat; false when no
 // cursor shows or no move was made.
 bool ClickKeyCursor();
+// From a board square the cursor steps down onto the chances its
+// description shows (the arrows Left and Right move along them, Up goes
+// back); on a stat, a number or a square without chances nothing happens.
+void StepOntoChances();
+// Back onto the square from its chances; false when the cursor was not on
+// them.
+bool StepOffChances();
 // Forget the hovered board square and stat.
 void ForgetHover();

@@ -236,9 +236,34 @@ void NumberCentre(const NumberPlace& place, int& x, int& y) {
       x = kBoardLeft + kBoardSize - 16;
       y = kBoardTop + kBoardSize + 8 + 16;
       return;
+    case NumberSpot::BombChance:
+      x = kBombX + 16;
+      y = kIconY + 16;
+      return;
     default:
+      if (ChanceIndex(place) != -1) {
+        x = kChanceX + 32 * ChanceIndex(place) + 16;
+        y = kIconY + 16;
+        return;
+      }
       x = -1;
       y = -1;
       return;
   }
+}
+
+NumberPlace ChancePlace(int index) {
+  return {static_cast<NumberSpot>(static_cast<int>(NumberSpot::ShieldChance) + index), -1};
+}
+
+int ChanceIndex(const NumberPlace& place) {
+  if (place.spot < NumberSpot::ShieldChance) return -1;
+  return static_cast<int>(place.spot) - static_cast<int>(NumberSpot::ShieldChance);
+}
+
+bool DescribedSquare(int& col, int& row) {
+  if (!ShowsChances(describedCol, describedRow)) return false;
+  col = describedCol;
+  row = describedRow;
+  return true;
 }

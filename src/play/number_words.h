@@ -44,3 +44,12 @@ NumberPlace KeyCursorNumber(int col, int row);
 // false (col and row untouched) for one it cannot.
 bool KeyCursorPlaceOf(const NumberPlace& place, int& col, int& row);
 void NumberCentre(const NumberPlace& place, int& x, int& y);
+
+// The chances under a square's description, left to right: the shield's,
+// the sun's, the lightning's, the bomb's. ChanceIndex is -1 for any other
+// place.
+constexpr int kChanceCount = 4;
+NumberPlace ChancePlace(int index);
+int ChanceIndex(const NumberPlace& place);
+// The square whose chances the description area shows; false when none.
+bool DescribedSquare(int& col, int& row);

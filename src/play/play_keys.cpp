@@ -101,7 +101,7 @@ void SayIfStuck() {
 
 bool IsPlayKey(const std::string& key) {
   return ColumnKey(key) != -1 || key == kKeyUp || key == kKeyDown || key == kKeyLeft || key == kKeyRight ||
-         key == kKeyEnter || key == "U" || key == kKeyCtrlZ || key == "I";
+         key == kKeyEnter || key == "U" || key == kKeyCtrlZ || key == "I" || key == "C";
 }
 
 bool RunPlayKey(const std::string& key) {
@@ -119,6 +119,7 @@ bool RunPlayKey(const std::string& key) {
   if (key == kKeyEnter) return ClickKeyCursor();
   if (key == "U" || key == kKeyCtrlZ) TakeBackMove();
   if (key == "I") ShowHint();
+  if (key == "C") StepOntoChances();
   return false;
 }
 

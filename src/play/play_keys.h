@@ -1,6 +1,6 @@
 // The play screen's keys beyond the mouse: 1 to 7 meet a column's bottom
 // square, the arrows move a cursor that Return acts on, "U" and Ctrl+Z take
-// a move back, "I" shows a hint.
+// a move back, "I" shows a hint, "C" steps from a square onto its chances.
 #pragma once
 
 #include <string>
