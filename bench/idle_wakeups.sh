@@ -94,6 +94,14 @@ for spec in "$@"; do
   menu "$window" H "help" "Help" "$label"
   menu "$window" S "high scores" "High scores" "$label"
   menu "$window" T "trading" "Train or trade" "$label"
+  # The journal (J), in a build that has one.
+  e2e_keys "$window" J
+  if e2e_wait_title "$window" 3 "Journal"; then
+    xdotool mousemove --window "$window" 404 4
+    measure "$label" "journal"
+    e2e_keys "$window" Escape
+    titled "$window" "$E2E_PLAY_TITLE"
+  fi
   # The question panel in the window: Q asks, Escape answers No.
   e2e_keys "$window" Q
   measure "$label" "question"
