@@ -9,8 +9,6 @@
 constinit thread_local GameRecord game{};
 thread_local RuleState ruleState;
 
-namespace {}  // namespace
-
 void ResetGameState() {
   std::memset(&game, 0, sizeof game);
   Report::GameReset();
