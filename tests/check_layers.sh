@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The layers point one way: each folder includes only the folders its row
 # of ARCHITECTURE.md's table allows, and no folders include each other in a
-# circle; only platform/sdl includes
-# an SDL header, and only platform/web an Emscripten one. The start-up
-# benchmark's yardstick, a bare SDL2 program that is no part of the game, and
-# the SDL backend's own tests (tests/sdl/) are the exceptions.
+# circle; only platform/sdl includes an SDL header, and only platform/web an
+# Emscripten one. The start-up benchmark's yardstick, a bare SDL2 program
+# that is no part of the game, and the SDL backend's own tests (tests/sdl/)
+# are the exceptions.
 # Prints every include that breaks a rule.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
