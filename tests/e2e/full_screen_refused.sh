@@ -9,9 +9,7 @@
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
 e2e_require import convert compare
 
-e2e_start_xvfb
-e2e_start_game "$binary"
-e2e_await_window "$E2E_PLAY_TITLE" "no game window"
+e2e_open_game "$binary"
 e2e_expect_size "$window" 408x488 "1x on 1024x768"
 e2e_keys "$window" space
 e2e_wait_title "$window" 10 "Select a game" || e2e_fail "no select-game screen after the title picture"

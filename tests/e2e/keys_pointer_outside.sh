@@ -8,9 +8,7 @@
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
 e2e_require import convert compare
 
-e2e_start_xvfb
-e2e_start_game "$binary"
-e2e_await_window "$E2E_PLAY_TITLE" "no game window"
+e2e_open_game "$binary"
 e2e_to_play_screen "$window"
 sleep 0.5
 

@@ -1,5 +1,6 @@
 # Helpers for driving the real game under Xvfb. Source this file, then call
-# e2e_start_xvfb; everything started here is stopped again on exit.
+# e2e_start_xvfb (or e2e_open_game); everything started here is stopped
+# again on exit.
 
 # The play screen's window title: the game's name and the version, read
 # from project() in CMakeLists.txt, the one place it is written.
@@ -104,6 +105,14 @@ e2e_run_game() {
 e2e_start_game() {
   e2e_copy_game "$1"
   e2e_run_game
+}
+
+# The opening of most runs: Xvfb with a screen of $2 (as e2e_start_xvfb),
+# a fresh copy of game $1 started on it, and window set to its window.
+e2e_open_game() {
+  e2e_start_xvfb "${2:-}"
+  e2e_start_game "$1"
+  e2e_await_window "$E2E_PLAY_TITLE" "no game window"
 }
 
 # Prints the id of the first window whose title is exactly $1, waiting up

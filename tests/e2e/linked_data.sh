@@ -7,9 +7,7 @@
 
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
 
-e2e_start_xvfb
-e2e_start_game "$binary"
-e2e_await_window "$E2E_PLAY_TITLE" "no game window"
+e2e_open_game "$binary"
 e2e_to_play_screen "$window"
 e2e_keys "$window" 1 2 3 4 5 6 7
 sleep 3

@@ -11,9 +11,7 @@
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
 e2e_require import convert
 
-e2e_start_xvfb
-e2e_start_game "$binary"
-e2e_await_window "$E2E_PLAY_TITLE" "no game window"
+e2e_open_game "$binary"
 e2e_to_play_screen "$window"
 
 # A second copy, from the same folder, while the first runs.

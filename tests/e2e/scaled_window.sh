@@ -10,9 +10,7 @@
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
 e2e_require import convert compare od
 
-e2e_start_xvfb 2560x1440
-e2e_start_game "$binary"
-e2e_await_window "$E2E_PLAY_TITLE" "no game window"
+e2e_open_game "$binary" 2560x1440
 
 e2e_expect_size "$window" 816x976 "2x on 2560x1440"
 e2e_log "opened at 816x976"

@@ -8,9 +8,7 @@
 binary=$(realpath "${1:?usage: $0 PATH_TO_GLOAMDECK}")
 e2e_require import convert compare od
 
-e2e_start_xvfb
-e2e_start_game "$binary"
-e2e_await_window "$E2E_PLAY_TITLE" "no game window"
+e2e_open_game "$binary"
 e2e_key_until_title "$window" space "Select a game" || e2e_fail "no select-game screen"
 
 # Window $1's pixels of colour $4 in the 8-pixel-high strip of $2 characters
