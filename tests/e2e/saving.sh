@@ -1,10 +1,11 @@
 #!/bin/bash
 # The saved files' folder, as a player meets it. A second copy started on
 # the same folder says that the game is already running, in a window of its
-# own with OK and on standard error, exits with 1 and changes nothing. A save that cannot be written is said in the window, as
-# a notice with OK, and on standard error, and the game exits with 1; after
-# the window's close request too, where the notice waits (a desktop player
-# never sees standard error) until OK or a second close request.
+# own with OK and on standard error, exits with 1 and changes nothing. A
+# save that cannot be written is said in the window, as a notice with OK,
+# and on standard error, and the game exits with 1; after the window's close
+# request too, where the notice waits (a desktop player never sees standard
+# error) until OK or a second close request.
 # Usage: saving.sh PATH_TO_GLOAMDECK
 . "$(dirname "$0")/lib.sh"
 
