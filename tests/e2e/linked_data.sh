@@ -17,10 +17,8 @@ mkdir "$second"
 cp "$E2E_GAME_DIR/$E2E_GAME_BINARY" "$second/"
 cp -r "$E2E_GAME_DIR/gfx" "$second/"
 ln -s "$E2E_GAME_DIR/Data" "$second/Data"
-code=0
 e2e_refused_copy "$second" "$E2E_TMP/second.log"
-code=$refused_code
-[ "$code" = 1 ] || e2e_fail "the second copy ended with $code, not 1"
+[ "$refused_code" = 1 ] || e2e_fail "the second copy ended with $refused_code, not 1"
 grep -q "already running" "$E2E_TMP/second.log" || e2e_fail "the second copy did not say why: $(cat "$E2E_TMP/second.log")"
 e2e_game_running || e2e_fail "the first copy ended"
 e2e_log "the second copy, through the link: refused with 1"

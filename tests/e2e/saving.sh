@@ -17,10 +17,8 @@ e2e_to_play_screen "$window"
 
 # A second copy, from the same folder, while the first runs.
 before=$(ls -la "$E2E_GAME_DIR/Data")
-second=0
 e2e_refused_copy "$E2E_GAME_DIR" "$E2E_TMP/second.log"
-second=$refused_code
-[ "$second" = 1 ] || e2e_fail "the second copy ended with $second, not 1"
+[ "$refused_code" = 1 ] || e2e_fail "the second copy ended with $refused_code, not 1"
 grep -q "already running" "$E2E_TMP/second.log" || e2e_fail "the second copy did not say why: $(cat "$E2E_TMP/second.log")"
 [ "$(ls -la "$E2E_GAME_DIR/Data")" = "$before" ] || e2e_fail "the second copy changed the Data folder"
 e2e_game_running || e2e_fail "the first copy ended"
