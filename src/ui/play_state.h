@@ -42,7 +42,7 @@ struct PlayState {
   // The beam roll each column shows now (0 where it shows no eye), so that a
   // game put back can show its eyes' beams as they were.
   std::array<int32_t, kBoardColumns> beamRolls;
-  // How many of the journal's lines stand (play/journal.h): a move taken
+  // How many of the journal's lines stand (ui/journal.h): a move taken
   // back takes its lines back with it.
   int32_t journalLength;
   // The log has said that no move is left, for this position.
