@@ -65,14 +65,8 @@ std::vector<Button> PanelButtons(const std::vector<PanelChoice>& choices, int to
   int rowWidth = count * kBoxButtonWidth + (count - 1) * kBoxButtonGap;
   std::vector<Button> row;
   for (int i = 0; i < count; ++i) {
-    Button b;
-    b.left = kBoxCentreX - rowWidth / 2 + i * (kBoxButtonWidth + kBoxButtonGap);
-    b.top = top;
-    b.width = kBoxButtonWidth;
-    b.height = kBoxButtonHeight;
-    b.cellWidth = kBoxButtonWidth;
-    b.cellHeight = kBoxButtonHeight;
-    b.caption = choices[i].caption;
+    Button b = PlainButton(kBoxCentreX - rowWidth / 2 + i * (kBoxButtonWidth + kBoxButtonGap), top, kBoxButtonWidth,
+                           kBoxButtonHeight, choices[i].caption);
     b.hotKey = choices[i].hotKey;
     row.push_back(b);
   }
