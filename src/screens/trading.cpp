@@ -173,15 +173,12 @@ void RunTradingScreen() { RunTradingScreen(kScenarioTable[game.scenarioIndex]); 
 
 void RunTradingScreen(const Scenario& scenario) {
   offering = &scenario;
-  bool firstPass = true;
   ModalScreen screen;
   screen.id = Screen::Trading;
   screen.buttons = &kTable;
-  screen.setUp = SetUp;
-  screen.beforePass = [&firstPass] {
-    if (!firstPass) return;
+  screen.setUp = [] {
+    SetUp();
     DrawAllRows();
-    firstPass = false;
   };
   screen.onClick = HandleClick;
   for (int n = 0; n < kTradingRows; ++n) screen.focusStops.push_back({Target::TradeFirst + n, &tradingButtons.plus[n]});
