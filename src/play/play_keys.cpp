@@ -1,5 +1,7 @@
 #include "play/play_keys.h"
 
+#include <cstring>
+
 #include "autoplayer/autoplayer.h"
 #include "platform/platform.h"
 #include "play/board_view.h"
@@ -88,7 +90,21 @@ bool GameIsStuck() {
 }
 
 void SayIfStuck() {
-  if (!GameIsStuck()) {
+  // Asked after every pass of the main loop, mouse moves included: the look
+  // runs again only when the game or its luck has changed since it last ran.
+  // Bytes that differ only in padding cost a look, never a wrong answer.
+  static GameRecord lookedAt{};
+  static RuleState rulesLookedAt{};
+  static bool looked = false;
+  static bool stuck = false;
+  if (!looked || std::memcmp(&lookedAt, &game, sizeof game) != 0 ||
+      rulesLookedAt.scenarioOver != ruleState.scenarioOver || !(rulesLookedAt.generator == ruleState.generator)) {
+    stuck = GameIsStuck();
+    lookedAt = game;
+    rulesLookedAt = ruleState;
+    looked = true;
+  }
+  if (!stuck) {
     play.stuckSaid = false;
     return;
   }
