@@ -193,6 +193,17 @@ TEST_F(JournalTest, TheFilthTheBoltTheBombAndTheHandAreTold) {
   EXPECT_TRUE(Has(j, "  Hands -1 (now 0)."));
 }
 
+TEST_F(JournalTest, WhereTheFilthSpreadsUnderAnEyeOnlyItsColumnIsTold) {
+  // The eye two rows up hides the door the filth spreads onto.
+  game.columns[3].squares[kBottom] = Enc::OozingFilth;
+  game.columns[3].squares[kBottom - 2] = Enc::HypnoEye;
+  game.stats[Stat::Suns] = 0;
+  Meet(3);
+  const std::vector<std::string> j = Journal();
+  EXPECT_TRUE(Has(j, "  The Oozing Filth spread to a square hidden by a Hypno Eye in column 4."));
+  EXPECT_FALSE(HasStarting(j, "  The Oozing Filth spread to column"));
+}
+
 TEST_F(JournalTest, ARefusedMeetingLeavesNoLines) {
   game.stats[Stat::Keys] = 0;
   const std::vector<std::string> before = Journal();
