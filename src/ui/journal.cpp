@@ -48,10 +48,21 @@ std::string SquareAt(int col, int row, int32_t kind) {
   return KindName(kind) + " in " + Place(col, row);
 }
 
+// Where a monster went: a square under an eye shows only its column.
+std::string Destination(int col, int row) {
+  if (IsHidden(col, row)) return "a square hidden by a Hypno Eye in column " + std::to_string(col + 1);
+  return Place(col, row);
+}
+
 void ForgetRuns() {
   statLine = -1;
   statLineStat = -1;
   statLineSum = 0;
+}
+
+// The last line is the one telling this stat's change.
+bool StatLineIsLast(int32_t stat) {
+  return statLine != -1 && statLineStat == stat && statLine + 1 == static_cast<int>(lines.size());
 }
 
 void Add(const std::string& text) {
@@ -117,7 +128,7 @@ void Message(const std::string& text) {
 
 void StatChanged(int32_t stat, int32_t delta) {
   if (delta == 0 || !moveOpen) return;
-  if (statLine != -1 && statLineStat == stat && statLine + 1 == static_cast<int>(lines.size())) {
+  if (StatLineIsLast(stat)) {
     statLineSum += delta;
     lines[static_cast<size_t>(statLine)] = "  " + StatLine(stat, statLineSum);
   } else {
@@ -169,9 +180,7 @@ void SquareMet(int col, int row, int32_t kind, int fromAfar) {
 }
 
 void MonsterMoved(int32_t kind, int, int, int toCol, int toRow) {
-  const std::string where = IsHidden(toCol, toRow)
-                                ? "a square hidden by a Hypno Eye in column " + std::to_string(toCol + 1)
-                                : Place(toCol, toRow);
+  const std::string where = Destination(toCol, toRow);
   if (kind == Enc::Ghost) {
     Add("The Ghost fled to " + where + ".");
   } else {
@@ -189,18 +198,14 @@ void MonsterHeld(int32_t kind, int, int) {
   }
 }
 
-void FilthSpread(int col, int row) {
-  const std::string where =
-      IsHidden(col, row) ? "a square hidden by a Hypno Eye in column " + std::to_string(col + 1) : Place(col, row);
-  Add("The Oozing Filth spread to " + where + ".");
-}
+void FilthSpread(int col, int row) { Add("The Oozing Filth spread to " + Destination(col, row) + "."); }
 
 void Stolen(int32_t stat, int32_t amount, int byAcid) {
   if (!moveOpen) return;
   const std::string what = byAcid != 0 ? "The filth's acid burned " : "The thief took ";
   const std::string text = what + StatAmount(stat, amount) + " (now " + std::to_string(game.stats[stat]) + ").";
   // The theft's own changes are the line just written: it says who took them.
-  if (statLine != -1 && statLineStat == stat && statLine + 1 == static_cast<int>(lines.size())) {
+  if (StatLineIsLast(stat)) {
     lines[static_cast<size_t>(statLine)] = "  " + text;
     ForgetRuns();
   } else {
