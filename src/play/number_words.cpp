@@ -26,6 +26,9 @@ int describedCol = -1, describedRow = -1;
 // icon's foot.
 bool OnChance(int x, int y, int left) { return Inside(x, y, left, kTextY, 32, kIconY + 32 - kTextY); }
 
+// The left edge of the icon of chance `index` (see ChancePlace).
+int ChanceLeft(int index) { return index == kChanceCount - 1 ? kBombX : kChanceX + 32 * index; }
+
 // The square's chances show only while its description would show them.
 bool ShowsChances(int c, int r) {
   if (c == -1 || IsPastEnd(c, r)) return false;
@@ -93,11 +96,8 @@ void Describe(const NumberPlace& place) {
     // The square's own picture and icons stay, the hovered icon lit; the
     // line above them says what its number means.
     DescribeSquare(describedCol, describedRow);
-    int left = place.spot == NumberSpot::BombChance
-                   ? kBombX
-                   : kChanceX + 32 * (static_cast<int>(place.spot) - static_cast<int>(NumberSpot::ShieldChance));
     FillRect(kTextX, kTextY, 399, kTextY + 7, kBlack);
-    DrawTile(Tiles::Highlight, left, kIconY, Way::Blended, kHoverAlpha);
+    DrawTile(Tiles::Highlight, ChanceLeft(ChanceIndex(place)), kIconY, Way::Blended, kHoverAlpha);
   } else {
     DrawPanel(7, 400, 400, 456);
     NoteOtherDescribed();
@@ -118,12 +118,9 @@ NumberPlace NumberPlaceAt(int x, int y) {
     return {NumberSpot::ModeIndicator, -1};
   }
   if (ShowsChances(describedCol, describedRow)) {
-    for (int i = 0; i < 3; ++i) {
-      if (OnChance(x, y, kChanceX + 32 * i)) {
-        return {static_cast<NumberSpot>(static_cast<int>(NumberSpot::ShieldChance) + i), -1};
-      }
+    for (int i = 0; i < kChanceCount; ++i) {
+      if (OnChance(x, y, ChanceLeft(i))) return ChancePlace(i);
     }
-    if (OnChance(x, y, kBombX)) return {NumberSpot::BombChance, -1};
   }
   return {};
 }
@@ -236,13 +233,9 @@ void NumberCentre(const NumberPlace& place, int& x, int& y) {
       x = kBoardLeft + kBoardSize - 16;
       y = kBoardTop + kBoardSize + 8 + 16;
       return;
-    case NumberSpot::BombChance:
-      x = kBombX + 16;
-      y = kIconY + 16;
-      return;
     default:
       if (ChanceIndex(place) != -1) {
-        x = kChanceX + 32 * ChanceIndex(place) + 16;
+        x = ChanceLeft(ChanceIndex(place)) + 16;
         y = kIconY + 16;
         return;
       }
