@@ -19,12 +19,13 @@
 
 namespace {
 
-// A move without a message of its own still moves the log up a line.
+// The log's lines go into the journal too.
 void Message(const std::string& text, int mark) {
   ShowMessage(text, mark);
   JournalHears::Message(text);
 }
 
+// A move without a message of its own still moves the log up a line.
 void MoveEnding() {
   if (!play.messageShown) ShowMessage(" ", 0);
   play.messageShown = false;
