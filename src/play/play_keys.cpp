@@ -1,6 +1,7 @@
 #include "play/play_keys.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "autoplayer/autoplayer.h"
 #include "platform/platform.h"
@@ -93,6 +94,7 @@ void SayIfStuck() {
   // Asked after every pass of the main loop, mouse moves included: the look
   // runs again only when the game or its luck has changed since it last ran.
   // Bytes that differ only in padding cost a look, never a wrong answer.
+  static_assert(std::is_trivially_copyable_v<GameRecord>, "compared byte for byte");
   static GameRecord lookedAt{};
   static RuleState rulesLookedAt{};
   static bool looked = false;
