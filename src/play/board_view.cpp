@@ -25,7 +25,7 @@ constexpr int kNameTop = 56;
 constexpr int kNameLetters = 20;
 
 // The day counter's tile pairs by moveCount modulo 4 (the right tile is one higher).
-constexpr int32_t kDayTiles[4] = {Tiles::DawnLeft, Tiles::DayLeft, Tiles::DuskLeft, Tiles::NightLeft};
+constexpr int32_t kDayTiles[kMovesPerDay] = {Tiles::DawnLeft, Tiles::DayLeft, Tiles::DuskLeft, Tiles::NightLeft};
 
 void DrawTitleLine() {
   const Scenario& scenario = kScenarioTable[game.scenarioIndex];
@@ -126,8 +126,8 @@ void RedrawPlayScreen(const int32_t* beamRolls) {
 }
 
 void DrawDayCounter() {
-  int32_t day = game.moveCount / 4 + 1;
-  int32_t left = kDayTiles[game.moveCount % 4];
+  int32_t day = DayOfMove(game.moveCount);
+  int32_t left = kDayTiles[game.moveCount % kMovesPerDay];
   int k = day < 10 ? 7 : (day < 100 ? 3 : 0);
   LockScreen();
   FillRect(308, 7, 371, 38, kBackground);

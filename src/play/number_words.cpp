@@ -131,7 +131,9 @@ std::string NumberWords(const NumberPlace& place) {
   const EncounterDef* square = &kEncounterDefs[kind];
   switch (place.spot) {
     case NumberSpot::None: return "";
-    case NumberSpot::Day: return "Day " + std::to_string(game.moveCount / 4 + 1) + ": a day passes every 4 moves.";
+    case NumberSpot::Day:
+      return "Day " + std::to_string(DayOfMove(game.moveCount)) + ": a day passes every " +
+             std::to_string(kMovesPerDay) + " moves.";
     case NumberSpot::ColumnCount: {
       const Column& column = game.columns[place.column];
       if (IsFinished(place.column)) return "This column is finished.";

@@ -60,6 +60,10 @@ constexpr int32_t kSkillCap = 95;
 // value + delta, held within -kCountLimit..kCountLimit.
 int32_t AddCapped(int32_t value, int64_t delta);
 
+// A day passes every kMovesPerDay moves; the first day is day 1.
+inline constexpr int32_t kMovesPerDay = 4;
+inline int32_t DayOfMove(int32_t moveCount) { return moveCount / kMovesPerDay + 1; }
+
 // Zeroes the game record (and has the display counters set to their start
 // values, through the presentation).
 void ResetGameState();

@@ -101,7 +101,7 @@ void StartJournal(const std::string& firstLine) {
 
 void StartJournalForResumedGame() {
   StartJournal("The journal is not saved: it starts here, with the game resumed on day " +
-               std::to_string(game.moveCount / 4 + 1) + ".");
+               std::to_string(DayOfMove(game.moveCount)) + ".");
 }
 
 void BeginJournalMove(Mover who) {
@@ -110,7 +110,7 @@ void BeginJournalMove(Mover who) {
   ForgetRuns();
   spellStat = -1;
   const int32_t move = game.moveCount + 1;
-  lines.push_back("Day " + std::to_string(game.moveCount / 4 + 1) + ", move " + std::to_string(move) + ", by " +
+  lines.push_back("Day " + std::to_string(DayOfMove(game.moveCount)) + ", move " + std::to_string(move) + ", by " +
                   (who == Mover::Player ? "the player:" : "the autoplayer:"));
 }
 
